@@ -1,0 +1,38 @@
+# Fills share/tallowby in the build tree with the packages, the fonts and the music: the target `content`.
+set(resources "${PROJECT_BINARY_DIR}/share/tallowby")
+
+set(TALLOWBY_BAKED "" CACHE PATH "Another build tree whose baked content this one uses instead of baking")
+if(TALLOWBY_BAKED)
+    file(CREATE_LINK "${TALLOWBY_BAKED}/share" "${PROJECT_BINARY_DIR}/share" SYMBOLIC)
+    add_custom_target(content)
+    return()
+endif()
+
+foreach(font Lato-Bold.ttf EBGaramond12-Regular.otf)
+    find_file(path_${font} ${font} PATHS /usr/share/fonts PATH_SUFFIXES truetype/lato opentype/ebgaramond REQUIRED)
+    configure_file("${path_${font}}" "${resources}/fonts/${font}" COPYONLY)
+endforeach()
+configure_file(content/music/bgSound.ogg "${resources}/bgSound.ogg" COPYONLY)
+
+file(GLOB kit CONFIGURE_DEPENDS content/kit/*.svg)
+file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true content/*)
+list(FILTER folders EXCLUDE REGEX "/(kit|music)$")
+set(packages)
+foreach(folder ${folders})
+    get_filename_component(name "${folder}" NAME)
+    file(GLOB_RECURSE drawings CONFIGURE_DEPENDS "${folder}/*.svg")
+    if(NOT drawings)
+        continue()
+    endif()
+    # The baker uses every core itself, so bakes run one at a time, on the console.
+    add_custom_command(OUTPUT "${resources}/${name}.pack"
+        COMMAND tallowby-bake "${folder}" "${resources}/${name}.pack"
+        DEPENDS tallowby-bake ${drawings} ${kit}
+        COMMENT "Baking ${name}" USES_TERMINAL VERBATIM)
+    add_custom_target(bake-${name} DEPENDS "${resources}/${name}.pack")
+    list(APPEND packages bake-${name})
+endforeach()
+add_custom_target(content ALL)
+if(packages)
+    add_dependencies(content ${packages})
+endif()

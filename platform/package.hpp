@@ -1,0 +1,36 @@
+// A package is a zip archive that holds `layout.json` and the pictures it names. Nothing is unpacked to disk.
+#pragma once
+
+#include "display/library.hpp"
+
+#include <filesystem>
+#include <memory>
+
+struct zip;
+
+namespace tallowby::platform {
+
+/// Every function throws display::ContentError when the archive is missing or damaged.
+class Archive {
+public:
+    static std::shared_ptr<const Archive> open(const std::filesystem::path& path);
+    static std::shared_ptr<const Archive> fromBytes(std::string bytes);
+
+    std::string read(const std::string& name) const;
+
+private:
+    std::string bytes_;
+    std::shared_ptr<zip> zip_;
+};
+
+/// The library keeps the archive open, and reads each picture only when asked.
+std::shared_ptr<const display::Library> loadLibrary(const std::shared_ptr<const Archive>& archive);
+/// The same for a package on disk. A complaint names the file.
+std::shared_ptr<const display::Library> loadLibrary(const std::filesystem::path& package);
+
+using ArchiveFiles = std::map<std::string, std::string>;
+
+ArchiveFiles filesOf(const display::Library& library);
+std::string writeArchive(const ArchiveFiles& files);
+
+} // namespace tallowby::platform

@@ -1,0 +1,154 @@
+#include "platform/painter.hpp"
+
+#include "platform/pixels.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace tallowby::platform {
+
+using display::DrawItem;
+using display::Matrix;
+using display::Rect;
+
+namespace {
+
+constexpr std::size_t cacheBytes = 32 << 20;
+
+int rounded(double number) {
+    return static_cast<int>(std::lround(std::clamp(number, -1e6, 1e6)));
+}
+
+SDL_Rect toPixels(const Rect& box) {
+    return {rounded(box.x), rounded(box.y), rounded(box.w), rounded(box.h)};
+}
+
+const void* sourceOf(const DrawItem& item) {
+    return item.picture ? static_cast<const void*>(item.picture) : item.field;
+}
+
+} // namespace
+
+Painter::Painter(SDL_Renderer& renderer, std::filesystem::path fonts)
+    : renderer_(renderer), fonts_(std::move(fonts)) {
+    if (TTF_Init() != 0)
+        sdl::fail("start the font library");
+}
+
+Painter::~Painter() {
+    TTF_Quit();
+}
+
+void Painter::paint(const display::DrawList& list) {
+    SDL_Point output{};
+    SDL_GetRendererOutputSize(&renderer_, &output.x, &output.y);
+    const Matrix fit = Matrix::scaling(output.x / display::stageBounds.w, output.y / display::stageBounds.h);
+    if (std::exchange(toOutput_, fit) != fit)
+        forget();
+    sprites_.remove_if([](const Sprite& sprite) { return sprite.library.expired(); });
+
+    ++paintings_;
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer_);
+    for (const DrawItem& item : list)
+        draw(item);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    trim();
+}
+
+void Painter::draw(const DrawItem& item) {
+    Sprite& sprite = spriteFor(item);
+    const Matrix m = toOutput_ * item.matrix * sprite.toItem;
+    const SDL_Rect mask = toPixels(toOutput_(item.mask));
+    SDL_Rect area = toPixels(m(Rect{0, 0, 1.0 * sprite.size.x, 1.0 * sprite.size.y}));
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&area, &mask, &shown))
+        return;
+
+    const bool opaque = item.picture && item.picture->opaque && !item.halo && item.alpha == 1;
+    // The software renderer scales a picture whole before it cuts it, which a huge one must not be left to do.
+    const bool upright = std::abs(m.b) + std::abs(m.c) < 1e-4 && m.a > 0 && m.d > 0 && m.a < 4 && m.d < 4;
+    sdl::Owned<SDL_Texture> turned;
+    if (!upright) {
+        if (!sprite.pixels)
+            makePixels(sprite, item);
+        area = shown;
+        turned = upload(*warped(*sprite.pixels, m, area), false);
+    } else if (!sprite.texture) {
+        sprite.texture =
+            upload(*std::exchange(sprite.pixels, nullptr), item.picture && item.picture->opaque && !item.halo);
+    }
+    SDL_Texture* texture = upright ? sprite.texture.get() : turned.get();
+    SDL_SetTextureBlendMode(texture, opaque && upright ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(rounded(item.alpha * 255)));
+    SDL_RenderSetClipRect(&renderer_, &mask);
+    SDL_RenderCopy(&renderer_, texture, nullptr, &area);
+}
+
+Painter::Sprite& Painter::spriteFor(const DrawItem& item) {
+    const auto known = std::ranges::find_if(sprites_, [&](const Sprite& sprite) {
+        return sprite.source == sourceOf(item) && sprite.text == item.text && sprite.halo == item.halo;
+    });
+    if (known != sprites_.end()) {
+        sprites_.splice(sprites_.begin(), sprites_, known);
+    } else {
+        Sprite fresh{.library = item.library, .source = sourceOf(item), .text = item.text, .halo = item.halo};
+        makePixels(fresh, item);
+        sprites_.push_front(std::move(fresh));
+    }
+    sprites_.front().lastPainted = paintings_;
+    return sprites_.front();
+}
+
+void Painter::makePixels(Sprite& sprite, const DrawItem& item) {
+    if (const display::Picture* picture = item.picture) {
+        const int width = std::max(1, rounded(picture->width * toOutput_.a / display::pixelsPerUnit));
+        const int height = std::max(1, rounded(picture->height * toOutput_.d / display::pixelsPerUnit));
+        sprite.pixels = resized(decode(item.library->readPicture(*picture), *picture), width, height);
+        sprite.toItem = Matrix::scaling(1.0 * picture->width / width, 1.0 * picture->height / height);
+    } else {
+        makeText(sprite, item);
+    }
+    if (item.halo) {
+        const int margin = rounded(item.halo->blur * toOutput_.d) + 1;
+        sprite.pixels = halo(*sprite.pixels, margin, item.halo->strength);
+        sprite.toItem = sprite.toItem * Matrix::translation(-margin, -margin);
+    }
+    sprite.size = {sprite.pixels->w, sprite.pixels->h};
+}
+
+void Painter::makeText(Sprite& sprite, const DrawItem& item) {
+    const display::TextField& field = *item.field;
+    const auto file = fonts_ / (field.font == display::Font::Lato ? "Lato-Bold.ttf" : "EBGaramond12-Regular.otf");
+    const int height = std::max(1, rounded(field.size * toOutput_.d));
+    const auto font = sdl::made(TTF_OpenFont(file.c_str(), height), "open a font");
+    const SDL_Color colour{static_cast<Uint8>(field.colour >> 16), static_cast<Uint8>(field.colour >> 8),
+                           static_cast<Uint8>(field.colour), 255};
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font.get(), item.text.c_str(), colour);
+    // A text of no width is refused, and is simply nothing to see.
+    sprite.pixels = drawn ? sdl::Surface(drawn) : sdl::blankSurface(1, 1);
+    const int before = sprite.pixels->w * static_cast<int>(field.align) / 2;
+    sprite.toItem = Matrix::scaling(1 / toOutput_.d, 1 / toOutput_.d) *
+                    Matrix::translation(-before, -TTF_FontAscent(font.get()));
+}
+
+sdl::Owned<SDL_Texture> Painter::upload(SDL_Surface& pixels, bool opaque) {
+    const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    // Streaming, because the software renderer run-length encodes a static texture, which costs more than it saves.
+    auto texture = sdl::made(SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_STREAMING, pixels.w, pixels.h),
+                             "make a texture");
+    SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void Painter::trim() {
+    std::size_t total = 0;
+    sprites_.remove_if([&](const Sprite& sprite) {
+        total += std::size_t{4} * sprite.size.x * sprite.size.y * (sprite.pixels && sprite.texture ? 2 : 1);
+        return total > cacheBytes && sprite.lastPainted != paintings_;
+    });
+}
+
+} // namespace tallowby::platform

@@ -1,0 +1,111 @@
+#include "platform/pixels.hpp"
+
+#include <webp/decode.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tallowby::platform {
+
+namespace {
+
+std::uint32_t* row(const SDL_Surface& surface, int y) {
+    return static_cast<std::uint32_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch / 4;
+}
+
+std::uint32_t pixelOrClear(const SDL_Surface& surface, int x, int y) {
+    return x >= 0 && y >= 0 && x < surface.w && y < surface.h ? row(surface, y)[x] : 0;
+}
+
+/// Each neighbour counts by its alpha, so that the colour under clear pixels leaves no fringe.
+std::uint32_t sample(const SDL_Surface& source, display::Point at) {
+    const int left = static_cast<int>(std::floor(at.x - 0.5));
+    const int top = static_cast<int>(std::floor(at.y - 0.5));
+    const auto across = static_cast<std::uint32_t>((at.x - 0.5 - left) * 16);
+    const auto down = static_cast<std::uint32_t>((at.y - 0.5 - top) * 16);
+    std::uint32_t alpha = 0, red = 0, green = 0, blue = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const std::uint32_t pixel = pixelOrClear(source, left + corner % 2, top + corner / 2);
+        const std::uint32_t weight =
+            (corner % 2 ? across : 16 - across) * (corner / 2 ? down : 16 - down) * (pixel >> 24);
+        alpha += weight;
+        red += weight * (pixel >> 16 & 0xff);
+        green += weight * (pixel >> 8 & 0xff);
+        blue += weight * (pixel & 0xff);
+    }
+    return alpha == 0 ? 0 : alpha >> 8 << 24 | red / alpha << 16 | green / alpha << 8 | blue / alpha;
+}
+
+/// Blurs along the rows and returns the result turned over its diagonal, so that two calls blur both ways.
+std::vector<int> blurAndTranspose(const std::vector<int>& values, int width, int height, int radius) {
+    std::vector<int> result(values.size());
+    for (int y = 0; y < height; ++y) {
+        const auto at = [&](int x) { return x >= 0 && x < width ? values[y * width + x] : 0; };
+        int sum = 0;
+        for (int x = -radius; x < width; ++x) {
+            sum += at(x + radius) - at(x - radius - 1);
+            if (x >= 0)
+                result[x * height + y] = sum / (2 * radius + 1);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+sdl::Surface decode(const std::string& bytes, const display::Picture& picture) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    int width = 0;
+    int height = 0;
+    if (!WebPGetInfo(data, bytes.size(), &width, &height) || width != picture.width || height != picture.height)
+        throw display::ContentError(picture.file + " is not the picture that the layout describes");
+    sdl::Surface surface = sdl::blankSurface(width, height);
+    if (!WebPDecodeBGRAInto(data, bytes.size(), static_cast<std::uint8_t*>(surface->pixels),
+                            static_cast<std::size_t>(surface->pitch) * height, surface->pitch))
+        throw display::ContentError(picture.file + " is damaged");
+    return surface;
+}
+
+sdl::Surface resized(sdl::Surface source, int width, int height) {
+    while (source->w != width || source->h != height) {
+        // Linear sampling skips pixels when it shrinks by more than half, so a larger step is taken in halves.
+        sdl::Surface step = sdl::blankSurface(std::max(width, source->w / 2), std::max(height, source->h / 2));
+        if (SDL_SoftStretchLinear(source.get(), nullptr, step.get(), nullptr) != 0)
+            sdl::fail("resize a picture");
+        source = std::move(step);
+    }
+    return source;
+}
+
+sdl::Surface warped(const SDL_Surface& source, const display::Matrix& transform, const SDL_Rect& area) {
+    sdl::Surface result = sdl::blankSurface(area.w, area.h);
+    const display::Rect reach{-1, -1, source.w + 2.0, source.h + 2.0};
+    if (const auto back = transform.inverse())
+        for (int y = 0; y < area.h; ++y)
+            for (int x = 0; x < area.w; ++x)
+                if (const auto at = (*back)(display::Point{area.x + x + 0.5, area.y + y + 0.5}); reach.contains(at))
+                    row(*result, y)[x] = sample(source, at);
+    return result;
+}
+
+sdl::Surface halo(const SDL_Surface& source, int margin, double strength) {
+    sdl::Surface result = sdl::blankSurface(source.w + 2 * margin, source.h + 2 * margin);
+    const int width = result->w;
+    const int height = result->h;
+    std::vector<int> cover;
+    // Soft shadows are left out, or the glow would be lopsided.
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            cover.push_back(pixelOrClear(source, x - margin, y - margin) >> 24 > 160 ? 255 : 0);
+    const int radius = std::max(1, margin / 3);
+    for (int pass = 0; pass < 3; ++pass)
+        cover = blurAndTranspose(blurAndTranspose(cover, width, height, radius), height, width, radius);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            row(*result, y)[x] =
+                static_cast<std::uint32_t>(std::min(255.0, cover[y * width + x] * strength)) << 24 | 0xffffff;
+    return result;
+}
+
+} // namespace tallowby::platform

@@ -1,0 +1,54 @@
+// All that the shell and a room know of each other.
+#pragma once
+
+#include "display/clip.hpp"
+#include "nature/random_number.hpp"
+
+#include <map>
+
+namespace tallowby::shell {
+
+/// What a room may ask of the shell. Each call acts for that room's own number. It outlives the room.
+class RoomHost {
+public:
+    virtual ~RoomHost() = default;
+
+    /// Shows or hides `ophide`, the cover over the options button.
+    virtual void coverOptions(bool covered) = 0;
+    /// Hides the options button for the rest of the visit.
+    virtual void hideOptions() = 0;
+    virtual void startClock() = 0;
+    virtual void stopClock() = 0;
+    /// Saves the progress.
+    virtual void incFunc() = 0;
+    /// Stops the clock and works out the score.
+    virtual void scoreFunc() = 0;
+    /// Asks for an interstitial.
+    virtual void interAdFun() = 0;
+    /// Moves on to the room-completed screen, which takes the room away.
+    virtual void escapepage() = 0;
+    virtual const nature::Chance& chance() = 0;
+};
+
+/// A room's state as the driver reports it.
+struct RoomStatus {
+    std::string view;
+    std::vector<int> bar; ///< Object numbers in slot order.
+    int selected = 0;
+    int panel = 0;
+    std::vector<std::string> flags;
+};
+
+class RunningRoom {
+public:
+    virtual ~RunningRoom() = default;
+    virtual RoomStatus status() const = 0;
+};
+
+/// Adds a new room, made of this content, to the holder. The room lives as long as its clip.
+using RoomFactory = std::function<std::weak_ptr<RunningRoom>(
+    const display::Clip& holder, std::shared_ptr<const display::Library> content, RoomHost& host)>;
+/// The built-in rooms, by number.
+using RoomRegistry = std::map<int, RoomFactory>;
+
+} // namespace tallowby::shell
