@@ -1,0 +1,33 @@
+#include "engine/props.hpp"
+
+namespace tallowby::engine {
+
+Step onFrame(int frame, Step script) {
+    return [frame, script = std::move(script)](const Scene& scene) {
+        scene.self.onFrame(frame, [scene, script] { script(scene); });
+    };
+}
+
+Step stepping(const Steps& steps) {
+    return forEach(steps.from, steps.to - 1, [&](int frame) {
+        const Step raise = steps.blocker && frame == steps.from ? block(*steps.blocker) : Step();
+        const Step lift = steps.blocker && frame + 1 == steps.to ? unblock(*steps.blocker) : Step();
+        return onFrame(frame, {raise, after(steps.pace, {lift, showFrame(frame + 1)})});
+    });
+}
+
+Step container(const Container& container) {
+    return {onFrame(1, target(container.target)), openOnce(container.opened, container.steps.to),
+            stepping(container.steps), onFrame(container.steps.to, container.offers)};
+}
+
+Step openOnce(Condition opened, int frame) {
+    return onFrame(1, when(std::move(opened), showFrame(frame)));
+}
+
+Step lookSwitch(int object, std::string hotSpot, display::Event event) {
+    const auto wire = event == display::Event::Click ? onClick : onPress;
+    return {onFrame(1, wire(std::move(hotSpot), showFrame(2))), onFrame(2, setLook(object, 2))};
+}
+
+} // namespace tallowby::engine

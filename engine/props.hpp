@@ -1,0 +1,36 @@
+// The kinds of prop that recur. Each gives a behaviour, and a list of behaviours is a behaviour too.
+#pragma once
+
+#include "engine/steps.hpp"
+
+namespace tallowby::engine {
+
+/// Runs the script each time the frame is shown. A script that leaves its frame should do so last.
+Step onFrame(int frame, Step script);
+
+/// Frames that follow one another by themselves, once the prop has been sent to the first.
+struct Steps {
+    int from = 2;
+    int to = 5;
+    Time pace = 300ms;
+    std::optional<Blocker> blocker = Blocker::Panel; ///< Up from the first frame until just before the last.
+};
+Step stepping(const Steps& steps = {});
+
+/// Shut on frame 1, where it holds a target. A use rule sends it to frame 2, and it opens in steps. On later
+/// showings it is open at once.
+struct Container {
+    int target = 0;
+    Flag opened;
+    Step offers; ///< The script of its last frame.
+    Steps steps;
+};
+Step container(const Container& container);
+
+/// Shut on frame 1, and open on `frame` whenever it is shown while the condition holds.
+Step openOnce(Condition opened, int frame = 2);
+
+/// A panel's contents: a hot spot shows frame 2, which turns the object's look to frame 2 as well.
+Step lookSwitch(int object, std::string hotSpot = "zs1", display::Event event = display::Event::Click);
+
+} // namespace tallowby::engine

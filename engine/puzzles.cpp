@@ -1,0 +1,209 @@
+#include "engine/puzzles.hpp"
+
+#include "engine/room.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace tallowby::engine {
+
+using display::Event;
+
+namespace {
+
+std::vector<int> oneTo(int last) {
+    std::vector<int> numbers(static_cast<std::size_t>(last));
+    std::iota(numbers.begin(), numbers.end(), 1);
+    return numbers;
+}
+
+/// The behaviour of a puzzle whose working state is a `Run`, which the clip owns and which wires itself.
+template <class Run, class Settings>
+Step puzzleOf(Settings settings, Puzzle puzzle) {
+    return [settings = std::move(settings), puzzle = std::move(puzzle)](const Scene& scene) {
+        Run& run = scene.self.own<Run>(Run{scene, settings, puzzle});
+        puzzle.whenLive(scene, [&run] { run.startfun(); });
+    };
+}
+
+struct DialRun {
+    Scene scene;
+    DialLock lock;
+    Puzzle puzzle;
+    std::vector<Clip> dials;
+
+    void startfun() {
+        if (lock.names.empty())
+            dials = piecesOf(scene, lock.goal.size(), lock.prefix);
+        for (const std::string& name : lock.names)
+            dials.push_back(scene[name]);
+        for (const Clip& dial : dials) {
+            dial.setHandCursor(true);
+            dial.on(lock.event, [this, dial] { click_fun(dial); });
+        }
+    }
+
+    void click_fun(const Clip& dial) const {
+        dial.goTo(dial.frame() < dial.frameCount() ? dial.frame() + 1 : lock.firstPosition);
+        if ((showGoal(dials, lock.goal) || showGoal(dials, lock.otherGoal)) && puzzle.gate(scene))
+            puzzle.solve(scene, dials);
+    }
+};
+
+struct TileRun {
+    Scene scene;
+    TileSwap swap;
+    Puzzle puzzle;
+    std::vector<Clip> tiles;
+    Clip chosen;
+
+    void startfun() {
+        tiles = piecesOf(scene, static_cast<std::size_t>(swap.tiles));
+        if (swap.dealt) {
+            const auto genarr = nature::randomNumber::generateRandom(1, swap.tiles, scene.room.host().chance());
+            for (std::size_t i = 0; i < tiles.size(); ++i)
+                tiles[i].goTo(genarr[i]);
+        }
+        for (std::size_t i = 0; i < tiles.size(); ++i)
+            if (std::ranges::count(swap.deadTiles, static_cast<int>(i) + 1) == 0)
+                tiles[i].onPress([this, tile = tiles[i]] { click_fun(tile); });
+    }
+
+    void click_fun(const Clip& tile) {
+        if (chosen) {
+            const int frame = chosen.frame();
+            chosen.goTo(tile.frame());
+            tile.goTo(frame);
+        }
+        chosen = chosen ? Clip() : tile;
+        if (showGoal(tiles, swap.goal) && puzzle.gate(scene))
+            puzzle.solve(scene, tiles);
+    }
+};
+
+struct PressRun {
+    Scene scene;
+    OrderedPresses presses;
+    Puzzle puzzle;
+    std::vector<Clip> buttons;
+    std::size_t count = 0;
+
+    void startfun() {
+        buttons = piecesOf(scene, static_cast<std::size_t>(presses.buttons));
+        for (int number = 1; number <= presses.buttons; ++number)
+            buttons[number - 1].onPress([this, number] { click_fun(number); });
+    }
+
+    Clip lamp(int number) const { return scene[display::numbered(presses.lampPrefix, number)]; }
+
+    void click_fun(int number) {
+        if (presses.order[count] != number || (count == 0 && !puzzle.gate(scene))) {
+            count = 0;
+            for (const int lit : presses.order)
+                lamp(lit).goTo(1);
+            return;
+        }
+        lamp(number).playFrom(2);
+        if (++count == presses.order.size())
+            puzzle.solve(scene, buttons);
+    }
+};
+
+struct HandsRun {
+    Scene scene;
+    std::vector<Hand> hands;
+    Puzzle puzzle;
+    std::set<const Hand*> right;
+
+    void startfun() {
+        for (const Hand& hand : hands)
+            turnByDragging(
+                scene, hand, [] {}, [this, &hand] { release(hand); });
+    }
+
+    void release(const Hand& hand) {
+        if (!scene[hand.name][hand.marker].overlaps(scene[hand.mark]) || !puzzle.gate(scene)) {
+            right.erase(&hand);
+            hand.onWrong(scene);
+            return;
+        }
+        right.insert(&hand);
+        hand.onRight(scene);
+        if (right.size() == hands.size())
+            puzzle.atOnce(scene);
+        scene.self.after(puzzle.delay, [this] {
+            if (right.size() == hands.size())
+                puzzle.solved(scene);
+        });
+    }
+};
+
+} // namespace
+
+void Puzzle::whenLive(const Scene& scene, const display::Handler& wire) const {
+    if (start)
+        scene.self.after(*start, wire);
+    else
+        wire();
+}
+
+void Puzzle::solve(const Scene& scene, const std::vector<Clip>& pieces) const {
+    for (const Clip& piece : pieces)
+        piece.disarm();
+    atOnce(scene);
+    (survivesView ? surelyAfter : after)(delay, solved)(scene);
+}
+
+std::vector<Clip> piecesOf(const Scene& scene, std::size_t count, std::string_view prefix) {
+    std::vector<Clip> pieces;
+    for (const int number : oneTo(static_cast<int>(count)))
+        pieces.push_back(scene[display::numbered(prefix, number)]);
+    return pieces;
+}
+
+bool showGoal(const std::vector<Clip>& pieces, const Goal& goal) {
+    return std::ranges::equal(pieces, goal,
+                              [](const Clip& piece, int frame) { return frame == 0 || piece.frame() == frame; });
+}
+
+Step dialLock(DialLock lock, Puzzle puzzle) {
+    return puzzleOf<DialRun>(std::move(lock), std::move(puzzle));
+}
+
+Step tileSwap(TileSwap swap, Puzzle puzzle) {
+    if (swap.goal.empty())
+        swap.goal = oneTo(swap.tiles);
+    return puzzleOf<TileRun>(std::move(swap), std::move(puzzle));
+}
+
+Step orderedPresses(OrderedPresses presses, Puzzle puzzle) {
+    if (presses.order.empty())
+        presses.order = oneTo(presses.buttons);
+    return puzzleOf<PressRun>(std::move(presses), std::move(puzzle));
+}
+
+Step dragHands(std::vector<Hand> hands, Puzzle puzzle) {
+    return puzzleOf<HandsRun>(std::move(hands), std::move(puzzle));
+}
+
+void turnByDragging(const Scene& scene, const Hand& hand, const display::Handler& onMove,
+                    const display::Handler& onRelease) {
+    const Clip clip = scene[hand.name];
+    const auto turn = [puzzle = scene.self, clip, onMove, offset = hand.offset, ownPivot = hand.pivotsOnItself] {
+        const double angle = display::bearing(ownPivot ? clip.position() : display::Point{}, puzzle.pointer());
+        clip.setRotation(std::floor(angle + 0.5) + offset);
+        onMove();
+    };
+    const auto release = [clip, onRelease] {
+        clip.offScreen(Event::Move);
+        clip.offScreen(Event::Up);
+        onRelease();
+    };
+    clip[hand.grip].onPress([clip, turn, release] {
+        clip.onScreen(Event::Move, turn);
+        clip.onScreen(Event::Up, release);
+    });
+}
+
+} // namespace tallowby::engine

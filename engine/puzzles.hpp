@@ -1,0 +1,76 @@
+// The puzzle patterns. A puzzle is made afresh at each showing of its view; only the flags that it sets outlast it.
+#pragma once
+
+#include "engine/steps.hpp"
+
+namespace tallowby::engine {
+
+/// What all puzzles share. A room's own puzzle uses it too, through `whenLive` and `solve`.
+struct Puzzle {
+    std::optional<Time> start = 100ms; ///< Until the pieces take input; with none, they do at once.
+    Condition gate;                    ///< The goal is refused while this does not hold.
+    Step atOnce;                       ///< At the solving input.
+    Time delay = 300ms;
+    Step solved;               ///< After the delay.
+    bool survivesView = false; ///< Otherwise leaving the view during the delay leaves the puzzle unsolved.
+
+    void whenLive(const Scene& scene, const display::Handler& wire) const;
+    /// Disarms the pieces and runs the solving steps.
+    void solve(const Scene& scene, const std::vector<Clip>& pieces = {}) const;
+};
+
+/// The instances prefix1 ... prefixN of the scene's clip.
+std::vector<Clip> piecesOf(const Scene& scene, std::size_t count, std::string_view prefix = "s");
+
+/// The frame that each piece must show; 0 for any.
+using Goal = std::vector<int>;
+bool showGoal(const std::vector<Clip>& pieces, const Goal& goal);
+
+/// A tap turns a dial to its next frame, and from its last round to the first.
+struct DialLock {
+    Goal goal;
+    Goal otherGoal; ///< Accepted as well, if given.
+    int firstPosition = 1;
+    std::string prefix = "s";
+    std::vector<std::string> names; ///< For dials that are no numbered family.
+    display::Event event = display::Event::Down;
+};
+Step dialLock(DialLock lock, Puzzle puzzle);
+
+/// Two taps exchange the frames of two tiles.
+struct TileSwap {
+    int tiles = 0;
+    Goal goal; ///< By default, tile k on frame k.
+    bool dealt = true;
+    std::vector<int> deadTiles;
+};
+Step tileSwap(TileSwap swap, Puzzle puzzle);
+
+/// The buttons must be pressed in their order. Each right press plays its lamp from frame 2, and a wrong one puts
+/// all lamps out. The gate is tested at the first press.
+struct OrderedPresses {
+    int buttons = 0;
+    std::vector<int> order; ///< By default, all of them from the first.
+    std::string lampPrefix = "l";
+};
+Step orderedPresses(OrderedPresses presses, Puzzle puzzle);
+
+/// A hand that turns to follow the finger.
+struct Hand {
+    std::string name;
+    double offset = 0;           ///< Added to the finger's bearing to give the hand's rotation.
+    std::string grip;            ///< The part of it that takes the press; by default, all of it.
+    bool pivotsOnItself = false; ///< Otherwise the bearing is taken from the puzzle's origin.
+    std::string marker = "hit";  ///< The part of it that must overlap...
+    std::string mark = "hit1";   ///< ...this area of the puzzle when it is let go.
+    Step onRight;
+    Step onWrong;
+};
+/// Just the dragging, for puzzles with a goal of their own. The drag ends silently if the puzzle leaves the screen.
+void turnByDragging(const Scene& scene, const Hand& hand, const display::Handler& onMove,
+                    const display::Handler& onRelease);
+/// A hand is right when it is let go on its mark while the gate holds. The delay follows each right release, and
+/// the puzzle is solved if all hands are right by then. The hands stay live.
+Step dragHands(std::vector<Hand> hands, Puzzle puzzle);
+
+} // namespace tallowby::engine

@@ -1,0 +1,125 @@
+// Taking, selecting, using and freeing objects.
+#include "engine/room.hpp"
+
+#include <algorithm>
+
+namespace tallowby::engine {
+
+void Room::hideOnceTaken(const Clip& clip, const Flag& taken) {
+    std::erase_if(takeables_, [&](const auto& known) { return !known.first || known.first == clip; });
+    if (has(taken))
+        clip.hide();
+    else
+        takeables_.emplace_back(clip, taken);
+}
+
+void Room::markTaken(const Flag& taken) {
+    set(taken);
+    for (const auto& [copy, flag] : takeables_)
+        if (flag.name == taken.name)
+            copy.hide();
+}
+
+void Room::addstoragefunction(int object) {
+    if (has(names().taken(object)))
+        return;
+    markTaken(names().taken(object));
+    bar_.addstorage(object);
+    definition_->onTake(scene());
+}
+
+const Stack& Room::stack(int object) const {
+    const auto found = std::ranges::find(definition_->stacks, object, &Stack::object);
+    if (found == definition_->stacks.end())
+        throw display::ContentError("object " + std::to_string(object) + " is not a stack item");
+    return *found;
+}
+
+int Room::gcout(int object) const {
+    return counts_.contains(object) ? counts_.at(object) : 0;
+}
+
+void Room::setCount(const Stack& stack, int count) {
+    counts_[stack.object] = count;
+    if (!stack.countField.empty())
+        bar_.object(stack.object)[stack.countField].setText(std::to_string(count));
+}
+
+void Room::addfun(int object, int piece) {
+    const Stack& item = stack(object);
+    if (has(item.pieceTaken(piece)))
+        return;
+    markTaken(item.pieceTaken(piece));
+    setCount(item, gcout(object) + 1);
+    if (gcout(object) == item.pieces)
+        set(item.complete);
+    bar_.addstorage(object);
+    item.onPiece(scene());
+}
+
+void Room::selectfun(int object) {
+    // A press on a pickup inside an object's look rises to the object, which that pickup may just have freed.
+    if (!bar_.holds(object))
+        return;
+    bar_.highlight(object);
+    dummy_ = object;
+    const auto panel = std::ranges::find(definition_->panels, object, &Panel::object);
+    if (panel != definition_->panels.end() && !panelIsOpen() && panel->opensWhen(scene()))
+        openPanel(*panel);
+}
+
+void Room::deselect() {
+    dummy_ = 0;
+    bar_.fillnull();
+}
+
+bool Room::accepts(const UseRule& rule, int target) {
+    return rule.object == dummy_ && (rule.target == target || rule.target == anyTarget) &&
+           (rule.fate != Fate::Spent || has(stack(rule.object).complete)) && rule.when(scene());
+}
+
+void Room::hitobject(int target) {
+    if (dummy_ != 0) {
+        const auto& rules = definition_->useRules;
+        const auto rule = std::ranges::find_if(rules, [&](const UseRule& r) { return accepts(r, target); });
+        if (rule != rules.end())
+            carryOut(*rule);
+        else if (definition_->variant.miss == Miss::Deselects)
+            deselect();
+        else if (definition_->variant.miss == Miss::KeepsUnlit)
+            bar_.fillnull();
+    }
+    definition_->onTargetTap(scene());
+}
+
+void Room::carryOut(const UseRule& rule) {
+    if (rule.fate == Fate::Spent)
+        setCount(stack(rule.object), gcout(rule.object) - 1);
+    else if (rule.fate == Fate::Lent)
+        bar_.setShown(rule.object, false);
+    set(rule.sets);
+    rule.effect(scene());
+    if (rule.fate == Fate::Freed || (rule.fate == Fate::Spent && gcout(rule.object) == 0))
+        freeobject(rule.object);
+    if (rule.fate == Fate::Kept && definition_->variant.miss != Miss::Deselects)
+        bar_.fillnull();
+    else
+        deselect();
+}
+
+void Room::freeobject(int object) {
+    if (dummy_ == object)
+        dummy_ = 0;
+    bar_.freeobject(object);
+}
+
+void Room::freefun(int operation) {
+    for (const FreeRule& rule : definition_->freeRules) {
+        if (rule.operation == operation && !has(rule.guard) && rule.when(scene())) {
+            set(rule.guard);
+            freeobject(rule.object);
+        }
+    }
+}
+
+} // namespace tallowby::engine

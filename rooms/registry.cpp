@@ -1,0 +1,33 @@
+#include "rooms/registry.hpp"
+
+#include "engine/room.hpp"
+
+namespace tallowby::rooms {
+
+// Each is defined in its room's folder.
+engine::RoomDefinition level5();
+
+namespace {
+
+/// The tables of a room are put together only when it is entered.
+const std::map<int, engine::RoomDefinition (*)()> definitions{
+    {5, level5},
+};
+
+} // namespace
+
+engine::RoomDefinition definitionOf(int number) {
+    return definitions.at(number)();
+}
+
+shell::RoomRegistry builtInRooms() {
+    shell::RoomRegistry registry;
+    for (const auto& [number, define] : definitions)
+        registry[number] = [define = define](const display::Clip& holder, auto content, shell::RoomHost& host) {
+            return engine::Room::enter(holder, std::move(content),
+                                       std::make_shared<const engine::RoomDefinition>(define()), host);
+        };
+    return registry;
+}
+
+} // namespace tallowby::rooms
