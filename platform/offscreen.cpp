@@ -1,6 +1,7 @@
 #include "platform/offscreen.hpp"
 
 #include "platform/painter.hpp"
+#include "platform/pixels.hpp"
 
 #include <SDL_image.h>
 
@@ -41,6 +42,22 @@ void Offscreen::savePng(const display::DrawList& list, const std::filesystem::pa
     }
     SDL_RenderFlush(renderer);
     if (IMG_SavePNG(target_->surface.get(), file.c_str()) != 0)
+        sdl::fail("write " + file.string());
+}
+
+void saveSheet(const std::vector<std::filesystem::path>& pictures, const std::filesystem::path& file) {
+    constexpr int columns = 5;
+    constexpr SDL_Point cell{400, 225};
+    const int count = static_cast<int>(pictures.size());
+    const sdl::Surface sheet = sdl::blankSurface(columns * cell.x, (count + columns - 1) / columns * cell.y);
+    for (int i = 0; i < count; ++i) {
+        const auto loaded = sdl::made(IMG_Load(pictures[i].c_str()), "read a picture");
+        auto converted =
+            sdl::made(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), "convert a picture");
+        SDL_Rect place{i % columns * cell.x, i / columns * cell.y};
+        SDL_BlitSurface(resized(std::move(converted), cell.x - 4, cell.y - 4).get(), nullptr, sheet.get(), &place);
+    }
+    if (IMG_SavePNG(sheet.get(), file.c_str()) != 0)
         sdl::fail("write " + file.string());
 }
 

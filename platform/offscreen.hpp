@@ -23,4 +23,7 @@ private:
     std::unique_ptr<Target> target_;
 };
 
+/// Lays small copies of the pictures out on one PNG. Throws when a file cannot be read or written.
+void saveSheet(const std::vector<std::filesystem::path>& pictures, const std::filesystem::path& file);
+
 } // namespace tallowby::platform

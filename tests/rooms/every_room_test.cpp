@@ -1,0 +1,161 @@
+// What must hold of every room that has a walkthrough.
+#include "tests/walkthroughs/player.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace tallowby::test {
+namespace {
+
+using display::Clip;
+using display::Point;
+
+std::vector<int> roomNumbers() {
+    std::vector<int> numbers;
+    for (const auto& [number, walkthrough] : walkthroughs())
+        numbers.push_back(number);
+    return numbers;
+}
+
+void expectFingerSizedControls(Player& player) {
+    constexpr display::Rect banner{236, 585, 728, 90};
+    for (const drive::Tap& tap : player.driver.taps()) {
+        const std::string path = tap.clip.path();
+        const bool dense = std::ranges::any_of(player.walkthrough.densePuzzles, [&](const std::string& puzzle) {
+            return path.find("." + puzzle + ".") != std::string::npos;
+        });
+        EXPECT_GE(std::min(tap.box.w, tap.box.h), dense ? 43.5 : 63.5) << path << " on " << player.status().view;
+        EXPECT_TRUE(player.hasWon() || !banner.contains(tap.at))
+            << path << " lies under the banner on " << player.status().view;
+    }
+}
+
+/// The bar shows just what it holds, each object on its own slot, and only something in it can be selected.
+void checkBar(Player& player) {
+    const shell::RoomStatus status = player.status();
+    const auto& panels = player.walkthrough.room.panels;
+    for (int number = 1; number <= player.walkthrough.room.objects && !player.hasWon(); ++number) {
+        const Clip object = player.object(number);
+        const auto slot = std::ranges::find(status.bar, number);
+        if (slot == status.bar.end()) {
+            ASSERT_FALSE(object.inSight()) << object.path() << " shows without a slot";
+            ASSERT_NE(status.selected, number);
+            continue;
+        }
+        const int index = static_cast<int>(slot - status.bar.begin());
+        ASSERT_EQ(object.position(), object.parent()[display::numbered("pos", index + 1)].position())
+            << object.path();
+        const bool inPanel = std::ranges::any_of(
+            panels, [&](const auto& p) { return p.object == number && p.number == status.panel; });
+        ASSERT_TRUE(object.visible() || inPanel || std::ranges::count(player.walkthrough.lentObjects, number) > 0)
+            << object.path() << " has a slot but is hidden";
+    }
+}
+
+/// A restless finger that does anything but leave the room.
+class Monkey {
+public:
+    Monkey(Player& player, std::uint64_t seed) : driver_(player.driver), random_(seed) {}
+
+    int below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
+
+    void act() {
+        const int choice = below(100);
+        const Point at = choice % 8 == 0 ? anywhere() : someControl();
+        if (choice < 2) {
+            driver_.back();
+        } else if (choice < 4) {
+            driver_.background();
+            driver_.foreground();
+        } else if (choice < 14) {
+            drag(at);
+        } else {
+            for (int taps = choice < 30 ? 2 : 1; taps > 0 && harmless(at); --taps)
+                driver_.tap(at);
+        }
+        constexpr int longestWaits[] = {0, 20, 350, 1000};
+        driver_.wait(std::chrono::milliseconds(below(longestWaits[below(4)] + 1)));
+    }
+
+private:
+    Point anywhere() { return {1.0 * below(1200), 1.0 * below(675)}; }
+
+    Point someControl() {
+        const std::vector<drive::Tap> taps = driver_.taps();
+        return taps.empty() ? anywhere() : taps[below(static_cast<int>(taps.size()))].at;
+    }
+
+    bool harmless(Point at) {
+        const std::string name = driver_.stage().pointer().target(at).name();
+        return name != "yes_btn" && name != "menuBtn" && name != "levelSelectBtn" && name != "nextbtnn";
+    }
+
+    void drag(Point at) {
+        if (!harmless(at))
+            return;
+        driver_.down(at);
+        for (int moves = below(4); moves > 0; --moves) {
+            driver_.move(at = anywhere());
+            driver_.wait(std::chrono::milliseconds(below(200)));
+        }
+        driver_.up(at);
+    }
+
+    drive::Driver& driver_;
+    std::mt19937_64 random_;
+};
+
+void expectCompletedOnce(Player& player) {
+    const std::string key = display::numbered("gameScore", player.walkthrough.room.number);
+    EXPECT_GT(player.driver.device().store().find(key).value_or(0), 0);
+    player.leaveDialogs();
+    player.tap("nextbtnn");
+    player.wait(5s);
+    EXPECT_EQ(player.driver.state().screen, "levelpage");
+}
+
+class EveryRoom : public testing::TestWithParam<int> {};
+
+TEST_P(EveryRoom, IsWonByItsWalkthroughWithFingerSizedControls) {
+    Player player(GetParam());
+    player.onLook = expectFingerSizedControls;
+    player.win();
+    expectCompletedOnce(player);
+}
+
+/// TALLOWBY_SEEDS asks for a longer run. A failure prints a script for `tallowby-drive --room N --seed S`.
+TEST_P(EveryRoom, HasNoDeadEnd) {
+    const char* wanted = std::getenv("TALLOWBY_SEEDS");
+    for (int seed = 1; seed <= (wanted ? std::stoi(wanted) : 5) && !HasFailure(); ++seed) {
+        Player player(GetParam(), seed);
+        Monkey monkey(player, seed);
+        const auto meddle = [&](int inputs) {
+            for (; inputs > 0 && !player.hasWon() && !HasFailure(); --inputs) {
+                monkey.act();
+                checkBar(player);
+            }
+        };
+        // Also right on the heels of a goal's last tap, while its delays are still running.
+        player.onActed = [&](Player&) { meddle(monkey.below(4) == 0 ? 4 : 0); };
+        try {
+            for (std::size_t goal = 0; goal < player.walkthrough.goals.size(); ++goal) {
+                meddle(monkey.below(24));
+                player.achieve(goal);
+            }
+            player.win();
+            expectCompletedOnce(player);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        if (HasFailure())
+            std::cout << "# room " << GetParam() << ", seed " << seed << "\n" << player.driver.script();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryRoom, testing::ValuesIn(roomNumbers()),
+                         [](const auto& info) { return display::numbered("room", info.param); });
+
+} // namespace
+} // namespace tallowby::test
