@@ -2,9 +2,8 @@
 #pragma once
 
 #include "display/stage.hpp"
-#include "platform/audio.hpp"
 #include "platform/input.hpp"
-#include "shell/room_host.hpp"
+#include "shell/mainclass.hpp"
 
 namespace tallowby::app {
 
@@ -16,13 +15,21 @@ struct GameStatus {
 
 class Game {
 public:
+    /// Puts the shell on the stage, which must outlive the game.
+    Game(display::Stage& stage, const shell::Settings& settings, shell::Services services);
+
     void handle(const platform::Input& input);
     /// Lets time pass, and delivers whatever has come in from outside meanwhile.
     void advance(display::Time elapsed);
 
-    bool hasQuit() const;
+    bool hasQuit() const { return shell_.hasQuit(); }
     GameStatus status() const;
-    display::Stage& stage();
+    display::Stage& stage() { return stage_; }
+    const shell::Mainclass& mainclass() const { return shell_; }
+
+private:
+    display::Stage& stage_;
+    shell::Mainclass shell_;
 };
 
 } // namespace tallowby::app

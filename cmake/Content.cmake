@@ -1,4 +1,5 @@
-# Fills share/tallowby in the build tree with the packages, the fonts and the music: the target `content`.
+# Fills share/tallowby in the build tree with the packages, the fonts, the music and the default settings:
+# the target `content`.
 set(resources "${PROJECT_BINARY_DIR}/share/tallowby")
 
 set(TALLOWBY_BAKED "" CACHE PATH "Another build tree whose baked content this one uses instead of baking")
@@ -13,6 +14,7 @@ foreach(font Lato-Bold.ttf EBGaramond12-Regular.otf)
     configure_file("${path_${font}}" "${resources}/fonts/${font}" COPYONLY)
 endforeach()
 configure_file(content/music/bgSound.ogg "${resources}/bgSound.ogg" COPYONLY)
+configure_file(content/settings.json "${resources}/settings.json" COPYONLY)
 
 file(GLOB kit CONFIGURE_DEPENDS content/kit/*.svg)
 file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true content/*)

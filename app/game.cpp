@@ -1,0 +1,44 @@
+#include "app/game.hpp"
+
+namespace tallowby::app {
+
+Game::Game(display::Stage& stage, const shell::Settings& settings, shell::Services services)
+    : stage_(stage), shell_(stage.root(), settings, std::move(services)) {}
+
+void Game::handle(const platform::Input& input) {
+    using enum platform::Input::Kind;
+    switch (input.kind) {
+    case Down:
+        return stage_.pointer().down(input.at);
+    case Move:
+        return stage_.pointer().move(input.at);
+    case Up:
+        return stage_.pointer().up(input.at);
+    case Leave:
+        return stage_.pointer().leave();
+    case Back:
+        return shell_.onBackKey();
+    case Background:
+        return shell_.onDeactivate();
+    case Foreground:
+        return shell_.onActivate();
+    case Quit:
+        return shell_.quit();
+    }
+}
+
+void Game::advance(display::Time elapsed) {
+    stage_.advance(elapsed);
+}
+
+GameStatus Game::status() const {
+    const display::Clip screens = shell_.clip();
+    GameStatus status{.screen = screens.label().empty() ? std::to_string(screens.frame()) : screens.label()};
+    if (const auto room = shell_.room()) {
+        status.room = shell_.lev();
+        status.inRoom = room->status();
+    }
+    return status;
+}
+
+} // namespace tallowby::app

@@ -1,0 +1,14 @@
+// The files that come with the game.
+#pragma once
+
+#include "shell/services.hpp"
+#include "shell/settings.hpp"
+
+namespace tallowby::app {
+
+/// The game's own shell::ContentLoader.
+std::shared_ptr<const display::Library> loadPackage(const std::string& name);
+/// The built-in settings, with those of a file laid over them. Throws shell::SettingsError.
+shell::Settings settingsWith(const std::optional<std::filesystem::path>& overrides);
+
+} // namespace tallowby::app

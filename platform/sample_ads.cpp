@@ -1,0 +1,46 @@
+#include "platform/sample_ads.hpp"
+
+namespace tallowby::platform {
+
+using namespace std::chrono_literals;
+using display::Clip;
+
+namespace {
+
+constexpr display::Time loadTime = 500ms;
+
+} // namespace
+
+SampleAds::SampleAds(const Clip& parent, std::shared_ptr<const display::Library> content)
+    : layer_(parent.add(std::move(content), {}, "ads")) {
+    const Clip interstitial = layer_["interstitial"];
+    interstitial["close"].onClick([interstitial] { interstitial.hide(); });
+    const Clip video = layer_["video"];
+    video.onFrame(video.frameCount(), [video] { video.hide(); });
+}
+
+void SampleAds::showBanner(const std::string&) {
+    reveal("banner");
+}
+
+void SampleAds::load(AdKind kind, const std::string&) {
+    layer_.after(loadTime, [this, kind] { loaded_.insert(kind); });
+}
+
+void SampleAds::show(AdKind kind) {
+    if (loaded_.erase(kind) == 0)
+        return;
+    if (kind == AdKind::Video)
+        reveal("video").playFrom(1);
+    else
+        reveal("interstitial");
+}
+
+Clip SampleAds::reveal(std::string_view name) const {
+    layer_.raiseToTop();
+    const Clip ad = layer_[name];
+    ad.show();
+    return ad;
+}
+
+} // namespace tallowby::platform

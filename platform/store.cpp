@@ -1,0 +1,93 @@
+#include "platform/store.hpp"
+
+#include "platform/files.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+namespace tallowby::platform {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+/// Far more than any file of ours has. Writing JSON back recurses once for each level.
+constexpr int maxDepth = 32;
+
+/// An empty object when there is no file, and nothing when there is one that cannot be read.
+std::optional<json> readObject(const fs::path& file) {
+    try {
+        bool tooDeep = false;
+        const auto watchDepth = [&](int depth, json::parse_event_t, json&) {
+            tooDeep = tooDeep || depth > maxDepth;
+            return true;
+        };
+        json values = json::parse(readFile(file), watchDepth, /*allow_exceptions=*/false);
+        if (values.is_object() && !tooDeep)
+            return values;
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory)
+            return json::object();
+    }
+    return std::nullopt;
+}
+
+fs::path unusedNameBeside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        const fs::path name = file.string() + ".unreadable-" + std::to_string(number);
+        if (std::error_code ignored; !fs::exists(name, ignored))
+            return name;
+    }
+}
+
+class FileStore final : public Store {
+public:
+    FileStore(fs::path file, std::ostream& log) : file_(std::move(file)), log_(log) {
+        if (auto values = readObject(file_))
+            values_ = std::move(*values);
+        else
+            setAside();
+    }
+
+    std::optional<double> find(const std::string& key) const override {
+        const auto found = values_.find(key);
+        return found != values_.end() && found->is_number() ? std::optional(found->get<double>()) : std::nullopt;
+    }
+
+    void set(const std::string& key, int value) override { values_[key] = value; }
+
+    void flush() override {
+        if (!mayWrite_)
+            return;
+        try {
+            replaceFile(file_, values_.dump(2) + '\n');
+        } catch (const std::system_error& error) {
+            log_ << "tallowby: cannot save " << file_.string() << ": " << error.code().message() << '\n';
+        }
+    }
+
+private:
+    void setAside() {
+        const fs::path aside = unusedNameBeside(file_);
+        std::error_code error;
+        fs::rename(file_, aside, error);
+        mayWrite_ = !error;
+        log_ << "tallowby: cannot read " << file_.string() << "; "
+             << (error ? "it is left alone, and nothing will be saved" : "it is kept as " + aside.string()) << '\n';
+    }
+
+    fs::path file_;
+    std::ostream& log_;
+    json values_ = json::object(); ///< Keys that this version does not know are written back as they came.
+    bool mayWrite_ = true;
+};
+
+} // namespace
+
+std::unique_ptr<Store> openStore(const fs::path& folder, const std::string& name, std::ostream& log) {
+    return std::make_unique<FileStore>(folder / (name + ".json"), log);
+}
+
+} // namespace tallowby::platform

@@ -1,0 +1,57 @@
+#include "shell/room_visit.hpp"
+
+namespace tallowby::shell {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The other rooms save for themselves, except the last, which stores only its score.
+bool savesWhenScored(int room) {
+    return room >= firstFetchedRoom && room < roomCount;
+}
+
+} // namespace
+
+RoomVisit::RoomVisit(const display::Clip& shell, int room, Progress& progress, AdRequests& ads,
+                     const nature::Chance& chance)
+    : shell_(shell), holder_(shell["cont_mc"]), options_(shell["options"]), ophide_(shell["ophide"]), room_(room),
+      progress_(progress), ads_(ads), chance_(chance) {}
+
+void RoomVisit::pause() {
+    tId_.cancel();
+    if (state_ != State::Completed)
+        state_ = State::Paused;
+}
+
+void RoomVisit::resume() {
+    if (state_ == State::Paused)
+        state_ = State::Stopped;
+    startClock();
+}
+
+void RoomVisit::startClock() {
+    if (state_ != State::Stopped)
+        return;
+    state_ = State::Running;
+    tId_ = holder_.every(1s, [this] { progress_.timerFunc(room_); });
+}
+
+void RoomVisit::stopClock() {
+    tId_.cancel();
+    state_ = State::Completed;
+}
+
+void RoomVisit::scoreFunc() {
+    if (savesWhenScored(room_))
+        incFunc();
+    stopClock();
+    progress_.scoreFunc(room_);
+}
+
+void RoomVisit::escapepage() {
+    if (holder_)
+        shell_.goTo("escapepage");
+}
+
+} // namespace tallowby::shell

@@ -1,0 +1,48 @@
+// One visit of one room: the shell as that room sees it, and the room's clock.
+#pragma once
+
+#include "shell/ad_requests.hpp"
+#include "shell/progress.hpp"
+#include "shell/room_host.hpp"
+
+namespace tallowby::shell {
+
+/// There is one clock at most. It never runs while the visit is paused, after the room is completed, or once the
+/// room host has been left.
+class RoomVisit final : public RoomHost {
+public:
+    /// `shell` must be showing the room host.
+    RoomVisit(const display::Clip& shell, int room, Progress& progress, AdRequests& ads,
+              const nature::Chance& chance);
+
+    void pause();
+    /// Starts the clock even if the room has not arrived yet.
+    void resume();
+
+    void coverOptions(bool covered) override { ophide_.setVisible(covered); }
+    void hideOptions() override { options_.hide(); }
+    void startClock() override;
+    /// A room stops its clock only when it is completed, so this is for good.
+    void stopClock() override;
+    void incFunc() override { progress_.incFunc(room_); }
+    void scoreFunc() override;
+    void interAdFun() override { ads_.interAdFun(); }
+    void escapepage() override;
+    const nature::Chance& chance() override { return chance_; }
+
+private:
+    enum class State { Stopped, Running, Paused, Completed };
+
+    display::Clip shell_;
+    display::Clip holder_;
+    display::Clip options_;
+    display::Clip ophide_;
+    int room_;
+    Progress& progress_;
+    AdRequests& ads_;
+    const nature::Chance& chance_;
+    State state_ = State::Stopped;
+    display::Timer tId_; ///< The clock's tick.
+};
+
+} // namespace tallowby::shell
