@@ -9,26 +9,37 @@ namespace {
 
 using namespace engine;
 
+/// Every view of the study is the same scene from nearer or farther, so each keeps all of it up to date.
+View ofStudy(std::string label, Step script = {}) {
+    return {.label = std::move(label),
+            .back = "bg1",
+            .script = {pictureOf(FishFood), pictureOf(FieldNote), when(open(3), showFrame("puz", 2)),
+                       std::move(script)}};
+}
+
+/// The way to a lock's own view, which closes once it is solved.
+Step wayToLock(std::string view, Flag solved) {
+    return {link("zss1", std::move(view)), hideOnce(std::move(solved), "zss1")};
+}
+
 std::vector<View> views() {
     return {
         {.label = "bg1",
-         .script = {pictureOf(FishFood), pictureOf(FieldNote), when(open(3), showFrame("puz", 2))},
+         .script = ofStudy("bg1").script,
          .hits = {"zoom1", "zoom3", "zoom4", "zoom5", "zoom10", "zoom12", "zoom15", "zoom19", "zoom29", "zoom31"}},
-        {"zoom1", "bg1", pickup(FishFood)}, // the shelves
-        {"zoom3", "bg1"},                   // the aquarium
-        {"zoom4", "bg1"},                   // the fern
-        {"zoom5", "bg1"},                   // the desk's drawer
-        {"zoom10",
-         "bg1",
-         {link("zss1", "zoom11"), when(open(3), {hide("zss1"), showFrame("puz", 2)})}}, // the picture
+        ofStudy("zoom1", pickup(FishFood)),              // the shelves
+        ofStudy("zoom3"),                                // the aquarium
+        ofStudy("zoom4"),                                // the fern
+        ofStudy("zoom5"),                                // the desk
+        ofStudy("zoom10", wayToLock("zoom11", open(3))), // the tile picture
+        ofStudy("zoom12", pickup(FieldNote)),            // the window sill
+        ofStudy("zoom15", wayToLock("zoom17", open(4))), // the cupboards
+        ofStudy("zoom29", wayToLock("zoom30", open(5))), // the collector's chest
+        ofStudy("zoom31"),                               // the door
         {"zoom11", "zoom10"},
-        {"zoom12", "bg1", pickup(FieldNote)},                                   // the window sill
-        {"zoom15", "bg1", {link("zss1", "zoom17"), hideOnce(open(4), "zss1")}}, // the cupboards
         {"zoom17", "zoom15"},
-        {"zoom19", "bg1"},                                                      // the case of specimens
-        {"zoom29", "bg1", {link("zss1", "zoom30"), hideOnce(open(5), "zss1")}}, // the collector's chest
+        {"zoom19", "bg1"}, // the case of beetles
         {"zoom30", "zoom29"},
-        {"zoom31", "bg1"}, // the door
     };
 }
 

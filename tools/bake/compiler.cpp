@@ -190,7 +190,7 @@ private:
             clip.symbol.labels[element.get("t:label")] = setting.frames.ranges.front().first;
         if (element.has("t:unlit"))
             setting.light = nullptr;
-        setting.inert = setting.inert || element.has("t:inert");
+        setting.inert = setting.inert || element.get("t:inert", "0") != "0";
     }
 
     static void addToRun(const Setting& setting, Clip& clip) {

@@ -1,0 +1,56 @@
+#include "rooms/room05/objects.hpp"
+#include "tests/walkthroughs/player.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tallowby::test {
+namespace {
+
+using namespace rooms::room05;
+using engine::open;
+
+TEST(Room5, TheCupboardLockRefusesItsAnswerUntilTheNoteIsRead) {
+    Player player(5);
+    const Goal lock = setDials("zoom17", "so2", {4, 1, 7, 10}, open(4));
+    player.goTo(lock.place);
+    lock.act(player);
+    player.wait(1s);
+    EXPECT_FALSE(player.has(open(4)));
+    EXPECT_EQ(player.driver.device().ads().interstitialRequests(), 0);
+
+    player.playUntil(open(4));
+    EXPECT_EQ(player.status().view, "zoom15");
+    EXPECT_FALSE(player.holds(FieldNote));
+    EXPECT_EQ(player.driver.device().ads().interstitialRequests(), 2);
+}
+
+TEST(Room5, TheFishDoesNotLiftTheBlockerUnderAnOpenPanel) {
+    Player player(5);
+    player.goTo("zoom12");
+    player.tap("thing2");
+    player.playUntil(taken(FishFood));
+    player.goTo("zoom3");
+    player.useOn(FishFood, "hitstobj1");
+    player.select(FieldNote);
+    player.wait(4s);
+    EXPECT_EQ(player.frame("place1"), 79);
+    EXPECT_FALSE(player.driver.reach("back_btn"));
+    player.closePanel();
+    EXPECT_TRUE(player.driver.reach("back_btn"));
+}
+
+TEST(Room5, TheDoorHidesTheOptionsAtOnceAndEndsTheRoomTwoSecondsLater) {
+    Player player(5);
+    player.playUntil(taken(DoorKey));
+    player.goTo("zoom31");
+    player.useOn(DoorKey, "hitstobj5");
+    EXPECT_FALSE(player.driver.reach("options"));
+    player.wait(1999ms);
+    EXPECT_EQ(player.status().view, "bg1");
+    EXPECT_TRUE(player.driver.taps().empty());
+    player.wait(1ms);
+    EXPECT_TRUE(player.hasWon());
+}
+
+} // namespace
+} // namespace tallowby::test
