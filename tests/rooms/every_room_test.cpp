@@ -110,8 +110,9 @@ private:
 void expectCompletedOnce(Player& player) {
     const std::string key = display::numbered("gameScore", player.walkthrough.room.number);
     EXPECT_GT(player.driver.device().store().find(key).value_or(0), 0);
+    player.wait(1s);
     player.leaveDialogs();
-    player.tap("nextbtnn");
+    player.driver.tap("nextbtnn");
     player.wait(5s);
     EXPECT_EQ(player.driver.state().screen, "levelpage");
 }
