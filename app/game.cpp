@@ -32,8 +32,7 @@ void Game::advance(display::Time elapsed) {
 }
 
 GameStatus Game::status() const {
-    const display::Clip screens = shell_.clip();
-    GameStatus status{.screen = screens.label().empty() ? std::to_string(screens.frame()) : screens.label()};
+    GameStatus status{.screen = shell_.screen()};
     if (const auto room = shell_.room()) {
         status.room = shell_.lev();
         status.inRoom = room->status();

@@ -44,6 +44,11 @@ void Mainclass::quit() {
     hasQuit_ = true;
 }
 
+std::string Mainclass::screen() const {
+    const int frame = clip_.frame();
+    return frame >= Title && frame <= Completed ? clip_.label() : std::to_string(frame);
+}
+
 std::shared_ptr<const RunningRoom> Mainclass::room() const {
     return clip_.frame() == Host ? bgClip_.lock() : nullptr;
 }

@@ -27,6 +27,8 @@ public:
 
     bool hasQuit() const { return hasQuit_; }
     display::Clip clip() const { return clip_; }
+    /// The label of the screen on show. The preloader and the totals, which no label leads to, go by frame number.
+    std::string screen() const;
     const Progress& progress() const { return progress_; }
     /// The number of the room chosen last.
     int lev() const { return lev_; }
