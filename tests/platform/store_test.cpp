@@ -1,0 +1,110 @@
+#include "platform/store.hpp"
+
+#include "platform/files.hpp"
+#include "tests/scratch_folder.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+namespace tallowby::platform {
+namespace {
+
+using testing::HasSubstr;
+
+/// While it lives, no file can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit tiny{4, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit limit_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+struct FileStore : testing::Test {
+    std::unique_ptr<Store> open() { return openStore(folder.path(), "store", log); }
+
+    ScratchFolder folder;
+    std::filesystem::path file = folder / "store.json";
+    std::ostringstream log;
+};
+
+TEST_F(FileStore, FindsFlushedNumbersAgainAndKeepsWhatItDoesNotKnow) {
+    replaceFile(file, R"({"text": "12", "flag": true})");
+    const auto store = open();
+    EXPECT_FALSE(store->find("text") || store->find("flag") || store->find("absent"));
+    store->set("score", 7);
+    store->flush();
+    EXPECT_EQ(open()->find("score"), 7);
+    EXPECT_THAT(readFile(file), HasSubstr(R"("text": "12")"));
+    EXPECT_EQ(log.str(), "");
+}
+
+TEST_F(FileStore, SetsEachUnreadableFileAsideUnderANameOfItsOwn) {
+    const std::string tooDeep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::vector<std::string> damaged{R"({"score": 7)", "", "[7]", tooDeep};
+    for (const std::string& bytes : damaged) {
+        replaceFile(file, bytes);
+        const auto store = open();
+        EXPECT_FALSE(store->find("score"));
+        store->set("score", 8);
+        store->flush();
+        EXPECT_EQ(open()->find("score"), 8);
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_TRUE(readFile(file.string() + ".unreadable-" + std::to_string(i + 1)) == damaged[i]) << i;
+    EXPECT_EQ(std::ranges::count(log.str(), '\n'), std::ssize(damaged));
+}
+
+TEST_F(FileStore, ARefusedFlushLeavesTheFileWholeAndTheValuesForTheNext) {
+    replaceFile(file, R"({"score": 7})");
+    const auto store = open();
+    store->set("score", 8);
+    {
+        const FullDisk full;
+        store->flush();
+    }
+    EXPECT_THAT(log.str(), HasSubstr("cannot save"));
+    EXPECT_EQ(open()->find("score"), 7);
+    store->flush();
+    EXPECT_EQ(open()->find("score"), 8);
+}
+
+TEST_F(FileStore, BeingKilledWhileSavingLeavesTheOldFileOrTheNew) {
+    replaceFile(file, R"({"first": 0, "last": 0})");
+    for (int round = 0; round < 40; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            const auto store = open();
+            for (int save = 1;; ++save) {
+                store->set("first", save);
+                store->set("last", save);
+                store->flush();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const auto store = open();
+        ASSERT_TRUE(store->find("first")) << log.str();
+        ASSERT_EQ(store->find("first"), store->find("last"));
+    }
+}
+
+} // namespace
+} // namespace tallowby::platform
