@@ -63,7 +63,7 @@ struct Stack {
     std::string piecePrefix = "thing";
     Family pieceTaken{"g"};
     Flag complete{"gvarr"};
-    std::string countField = "txt1"; ///< The text in the object that shows the count; empty for none.
+    std::string countField = "txt1"; ///< The text in the object, or in its look, that shows the count; or none.
     Step onPiece;                    ///< Runs once a piece has been counted.
 };
 

@@ -41,8 +41,10 @@ int Room::gcout(int object) const {
 
 void Room::setCount(const Stack& stack, int count) {
     counts_[stack.object] = count;
-    if (!stack.countField.empty())
-        bar_.object(stack.object)[stack.countField].setText(std::to_string(count));
+    if (stack.countField.empty())
+        return;
+    const Clip own = bar_.object(stack.object).find(stack.countField);
+    (own ? own : bar_.look(stack.object)[stack.countField]).setText(std::to_string(count));
 }
 
 void Room::addfun(int object, int piece) {

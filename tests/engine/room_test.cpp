@@ -146,7 +146,7 @@ TEST_F(Engine, AStackIsSpentOnlyOnceComplete) {
     const auto countAfterUse = [&] {
         select(13);
         tap("hitstobj1");
-        return clip("storagedevice.stobj13.txt1").text();
+        return clip("storagedevice.stobj13.obj13.txt1").text();
     };
     tap("think1");
     EXPECT_EQ(countAfterUse(), "1");

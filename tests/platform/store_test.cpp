@@ -1,7 +1,7 @@
 #include "platform/store.hpp"
 
 #include "platform/files.hpp"
-#include "tests/scratch_folder.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>

@@ -1,7 +1,7 @@
 #include "tests/shell/shell_fixture.hpp"
 
 #include "platform/files.hpp"
-#include "tests/scratch_folder.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace tallowby::shell {
 namespace {

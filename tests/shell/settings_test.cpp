@@ -1,6 +1,6 @@
 #include "app/resources.hpp"
 #include "platform/files.hpp"
-#include "tests/scratch_folder.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 #include <gmock/gmock.h>
 

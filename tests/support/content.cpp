@@ -3,30 +3,12 @@
 #include "platform/files.hpp"
 #include "tools/bake/baker.hpp"
 
-#include <cstdlib>
-
 namespace tallowby::test {
 
 namespace fs = std::filesystem;
 
-ScratchFolder::ScratchFolder() {
-    std::string pattern = fs::temp_directory_path() / "tallowby-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::system_error(errno, std::generic_category(), pattern);
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
 fs::path sourceFolder() {
     return TALLOWBY_SOURCE_DIR;
-}
-
-fs::path buildFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
 std::shared_ptr<const display::Library> baked(const std::string& root,

@@ -2,29 +2,14 @@
 #pragma once
 
 #include "display/library.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 #include <filesystem>
 #include <memory>
 
 namespace tallowby::test {
 
-/// A fresh folder that is removed with all in it.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder();
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 std::filesystem::path sourceFolder();
-/// Where the programs under test are.
-std::filesystem::path buildFolder();
 
 /// Bakes what goes inside the root file, and inside each view's file by its label, with the game's kit.
 std::shared_ptr<const display::Library> baked(const std::string& root,

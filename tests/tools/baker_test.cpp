@@ -58,45 +58,45 @@ TEST(Baker, AViewsLightFallsOnItsPropsButNotOnLooseOnes) {
         <defs><rect id="square" x="-30" y="-30" width="60" height="60" fill="#fff" filter="url(#raised)"/></defs>
         <rect t:light="" width="1200" height="675" opacity=".5"/>)svg"}}));
     EXPECT_THAT(shown.at(20, 20), IsAbout(0x808080));
-            EXPECT_THAT(shown.at(180, 80), IsAbout(0xffffff));
-        }
+    EXPECT_THAT(shown.at(180, 80), IsAbout(0xffffff));
+}
 
-        TEST(Baker, DrawsOnlyWhatTheCacheLacks) {
-            const ScratchFolder folder;
-            const auto drawn = [&](const std::string& colour) {
-                platform::replaceFile(
-                    folder.path() / "art/a.svg",
-                    R"(<svg t:root=""><rect width="9" height="9"/><rect t:name="a" width="9" height="9" fill=")" +
-                        colour + R"("/></svg>)");
-                std::size_t count = 0;
-                bake::bake({.folder = folder.path() / "art",
-                            .kit = sourceFolder() / "content/kit",
-                            .cache = folder.path() / "cache",
-                            .progress = [&](std::size_t done, std::size_t) { count = done; }});
-                return count;
-            };
-            EXPECT_EQ(drawn("red"), 2U);
-            EXPECT_EQ(drawn("red"), 0U);
-            EXPECT_EQ(drawn("blue"), 1U);
-        }
+TEST(Baker, DrawsOnlyWhatTheCacheLacks) {
+    const ScratchFolder folder;
+    const auto drawn = [&](const std::string& colour) {
+        platform::replaceFile(
+            folder.path() / "art/a.svg",
+            R"(<svg t:root=""><rect width="9" height="9"/><rect t:name="a" width="9" height="9" fill=")" + colour +
+                R"("/></svg>)");
+        std::size_t count = 0;
+        bake::bake({.folder = folder.path() / "art",
+                    .kit = sourceFolder() / "content/kit",
+                    .cache = folder.path() / "cache",
+                    .progress = [&](std::size_t done, std::size_t) { count = done; }});
+        return count;
+    };
+    EXPECT_EQ(drawn("red"), 2U);
+    EXPECT_EQ(drawn("red"), 0U);
+    EXPECT_EQ(drawn("blue"), 1U);
+}
 
-        TEST(Baker, NamesTheFileAndElementOfEachFault) {
-            const std::pair<const char*, const char*> faults[] = {
-                {"<g></h>", "malformed"},
-                {R"(<g t:nmae="a"/>)", "<g>: unknown attribute t:nmae"},
-                {R"(<g t:name="a"/><g t:name="a" t:frames="2"/>)", "<g>: the instance name \"a\" is used twice"},
-                {R"(<use href="#nothing"/>)", "<use>: \"#nothing\" refers to nothing"},
-                {R"svg(<rect fill="url(#nothing)"/>)svg", "<rect>: nothing has the id"},
-                {R"(<text font-family="No Such Face">a</text>)", "<text>: the font"},
-                {R"svg(<filter id="f"><feDropShadow/></filter><rect filter="url(#f)"/>)svg",
-                 "<feDropShadow>: the baker cannot draw"},
-                {R"(<rect x="{n+1}"/>)", "<rect>: there is no variable"},
-                {R"(<g id="a"><use href="#a"/></g>)", "contains itself"},
-            };
-            for (const auto& fault : faults)
-                EXPECT_THAT([&] { baked(fault.first); }, ThrowsMessage<bake::BakeError>(AllOf(
-                                                             HasSubstr("root.svg:2"), HasSubstr(fault.second))));
-        }
+TEST(Baker, NamesTheFileAndElementOfEachFault) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"<g></h>", "malformed"},
+        {R"(<g t:nmae="a"/>)", "<g>: unknown attribute t:nmae"},
+        {R"(<g t:name="a"/><g t:name="a" t:frames="2"/>)", "<g>: the instance name \"a\" is used twice"},
+        {R"(<use href="#nothing"/>)", "<use>: \"#nothing\" refers to nothing"},
+        {R"svg(<rect fill="url(#nothing)"/>)svg", "<rect>: nothing has the id"},
+        {R"(<text font-family="No Such Face">a</text>)", "<text>: the font"},
+        {R"svg(<filter id="f"><feDropShadow/></filter><rect filter="url(#f)"/>)svg",
+         "<feDropShadow>: the baker cannot draw"},
+        {R"(<rect x="{n+1}"/>)", "<rect>: there is no variable"},
+        {R"(<g id="a"><use href="#a"/></g>)", "contains itself"},
+    };
+    for (const auto& fault : faults)
+        EXPECT_THAT([&] { baked(fault.first); },
+                    ThrowsMessage<bake::BakeError>(AllOf(HasSubstr("root.svg:2"), HasSubstr(fault.second))));
+}
 
 } // namespace
 } // namespace tallowby::test
