@@ -105,7 +105,7 @@ void Painter::makePixels(Sprite& sprite, const DrawItem& item) {
     if (const display::Picture* picture = item.picture) {
         const int width = std::max(1, rounded(picture->width * toOutput_.a / display::pixelsPerUnit));
         const int height = std::max(1, rounded(picture->height * toOutput_.d / display::pixelsPerUnit));
-        sprite.pixels = resized(decode(item.library->readPicture(*picture), *picture), width, height);
+        sprite.pixels = decode(item.library->readPicture(*picture), *picture, SDL_Point{width, height});
         sprite.toItem = Matrix::scaling(1.0 * picture->width / width, 1.0 * picture->height / height);
     } else {
         makeText(sprite, item);

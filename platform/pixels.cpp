@@ -54,15 +54,23 @@ std::vector<int> blurAndTranspose(const std::vector<int>& values, int width, int
 
 } // namespace
 
-sdl::Surface decode(const std::string& bytes, const display::Picture& picture) {
+sdl::Surface decode(const std::string& bytes, const display::Picture& picture, std::optional<SDL_Point> size) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    int width = 0;
-    int height = 0;
-    if (!WebPGetInfo(data, bytes.size(), &width, &height) || width != picture.width || height != picture.height)
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK ||
+        config.input.width != picture.width || config.input.height != picture.height)
         throw display::ContentError(picture.file + " is not the picture that the layout describes");
-    sdl::Surface surface = sdl::blankSurface(width, height);
-    if (!WebPDecodeBGRAInto(data, bytes.size(), static_cast<std::uint8_t*>(surface->pixels),
-                            static_cast<std::size_t>(surface->pitch) * height, surface->pitch))
+
+    sdl::Surface surface = sdl::blankSurface(size ? size->x : picture.width, size ? size->y : picture.height);
+    config.options.use_scaling = surface->w != picture.width || surface->h != picture.height;
+    config.options.scaled_width = surface->w;
+    config.options.scaled_height = surface->h;
+    config.options.use_threads = size && picture.opaque;
+    config.output.colorspace = MODE_BGRA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {static_cast<std::uint8_t*>(surface->pixels), surface->pitch,
+                            static_cast<std::size_t>(surface->pitch) * surface->h};
+    if (WebPDecode(data, bytes.size(), &config) != VP8_STATUS_OK)
         throw display::ContentError(picture.file + " is damaged");
     return surface;
 }

@@ -6,8 +6,9 @@
 
 namespace tallowby::platform {
 
+/// At its own size, or scaled to the one given.
 /// Throws display::ContentError unless the bytes are a picture of the size that the layout gives.
-sdl::Surface decode(const std::string& bytes, const display::Picture& picture);
+sdl::Surface decode(const std::string& bytes, const display::Picture& picture, std::optional<SDL_Point> size = {});
 sdl::Surface resized(sdl::Surface source, int width, int height);
 /// The part `area` of the source after `transform`, smoothly sampled.
 sdl::Surface warped(const SDL_Surface& source, const display::Matrix& transform, const SDL_Rect& area);
