@@ -38,3 +38,6 @@ add_custom_target(content ALL)
 if(packages)
     add_dependencies(content ${packages})
 endif()
+
+# The rendered music is committed, so only someone who changes its score needs the tools for this.
+add_custom_target(music COMMAND "${PROJECT_SOURCE_DIR}/scripts/render-music" USES_TERMINAL)

@@ -38,7 +38,7 @@ void SampleAds::show(AdKind kind) {
 
 Clip SampleAds::reveal(std::string_view name) const {
     layer_.raiseToTop();
-    const Clip ad = layer_[name];
+    Clip ad = layer_[name];
     ad.show();
     return ad;
 }

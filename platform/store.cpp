@@ -36,7 +36,7 @@ std::optional<json> readObject(const fs::path& file) {
 
 fs::path unusedNameBeside(const fs::path& file) {
     for (int number = 1;; ++number) {
-        const fs::path name = file.string() + ".unreadable-" + std::to_string(number);
+        fs::path name = file.string() + ".unreadable-" + std::to_string(number);
         if (std::error_code ignored; !fs::exists(name, ignored))
             return name;
     }

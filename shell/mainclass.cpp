@@ -150,13 +150,13 @@ void Mainclass::showTotals() {
 }
 
 Clip Mainclass::wireRateButton() {
-    const Clip button = clip_["Rate_mc"];
+    Clip button = clip_["Rate_mc"];
     button.onClick([this] { links_.rateFun(); });
     return button;
 }
 
 Clip Mainclass::wireMoreButton() {
-    const Clip button = clip_["more_btn"];
+    Clip button = clip_["more_btn"];
     button.onClick([this] { links_.decorefun(); });
     return button;
 }
