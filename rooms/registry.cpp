@@ -5,12 +5,14 @@
 namespace tallowby::rooms {
 
 // Each is defined in its room's folder.
+engine::RoomDefinition level3();
 engine::RoomDefinition level5();
 
 namespace {
 
 /// The tables of a room are put together only when it is entered.
 const std::map<int, engine::RoomDefinition (*)()> definitions{
+    {3, level3},
     {5, level5},
 };
 
