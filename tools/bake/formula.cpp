@@ -41,6 +41,8 @@ public:
                 return nature::seededChance(static_cast<std::uint64_t>(std::llround(seed * 1000)))();
             });
         parser_.SetVarFactory(lookUp, this);
+        // The optimizer folds (n-1)/3 into n/3 - 1/3, which falls just short of 2 for n = 7 and is floored to 1.
+        parser_.EnableOptimizer(false);
     }
 
     double operator()(const std::string& arithmetic, const Variables& variables) {
