@@ -50,13 +50,13 @@ std::vector<View> views() {
         ofRoom("zoom4"),              // the grille
         ofRoom("zoom5", {}, "zoom6"), // the dresser's keyhole
         ofRoom("zoom6", {link("zss1", "zoom5"), link("zss2", "zoom1"), hideOnce(use(8), "zss1")}), // the dresser
-        ofRoom("zoom9"),                      // the urn
-        ofRoom("zoom10"),                     // the chart case
-        ofRoom("zoom13"),                     // the tiled cabinet
-        ofRoom("zoom15"),                     // the blending chest
-        ofRoom("zoom17", pickup(SillInlay)),  // the window sill
-        ofRoom("zoom18", pickup(ShelfInlay)), // the canisters
-        ofRoom("zoom19", pickup(TableInlay)), // the tasting table
+        ofRoom("zoom9"),                                                                           // the urn
+        ofRoom("zoom10"),                                                                          // the chart case
+        ofRoom("zoom13"),                                                         // the tiled cabinet
+        ofRoom("zoom15"),                                                         // the blending chest
+        ofRoom("zoom17", pickup(SillInlay)),                                      // the window sill
+        ofRoom("zoom18", pickup(ShelfInlay)),                                     // the canisters
+        ofRoom("zoom19", pickup(TableInlay)),                                     // the tasting table
         ofRoom("zoom20", {target(11), hideOnce(inlaySet(inlays), "hitstobj11")}), // the lacquer cabinet
         ofRoom("zoom29"),                                                         // the scale on the door
         {"zoom11", "zoom10"},
@@ -89,8 +89,9 @@ UseRule pourSample(Object sample, int dish) {
 
 /// With the last screw out, the grille comes off.
 Step screwf() {
-    return when(allScrewsOut(), {block(Blocker::Sequence), freefun(6),
-                                 after(1500ms, {unblock(Blocker::Sequence), showFrame("/place4", 2)}), interstitial()});
+    return when(allScrewsOut(),
+                {block(Blocker::Sequence), freefun(6),
+                 after(1500ms, {unblock(Blocker::Sequence), showFrame("/place4", 2)}), interstitial()});
 }
 
 UseRule unscrew(int screw) {
@@ -146,7 +147,8 @@ std::vector<FreeRule> freeRules() {
 
 /// A lid or cover that a tap lifts for good.
 Step lidOver(Object object, Flag lifted) {
-    return {onFrame(1, onClick("zss36", {set(lifted), showFrame(2)})), openOnce(lifted), onFrame(2, pickup(object))};
+    return {onFrame(1, onClick("zss36", {set(lifted), showFrame(2)})), openOnce(lifted),
+            onFrame(2, pickup(object))};
 }
 
 Step grille() {
@@ -163,8 +165,12 @@ Step dresserShelves() {
 
 /// From close by, the last step of its opening is the step back to the whole dresser.
 Step dresserAtKeyhole() {
-    return {onFrame(1, target(8)), openOnce(use(8), 5), stepping({.to = 4, .blocker = std::nullopt}),
-            onFrame(2, block()), onFrame(4, after(300ms, {unblock(), goToView("zoom6")})), onFrame(5, dresserShelves())};
+    return {onFrame(1, target(8)),
+            openOnce(use(8), 5),
+            stepping({.to = 4, .blocker = std::nullopt}),
+            onFrame(2, block()),
+            onFrame(4, after(300ms, {unblock(), goToView("zoom6")})),
+            onFrame(5, dresserShelves())};
 }
 
 Step dresser() {
@@ -228,17 +234,18 @@ Behaviours behaviours() {
         {"Symbol35_227", onFrame(2, {pickup(WeighingSlip), setLook(Caddy, 2)})},
         {"aedcopy2_165", lookSwitch(WeighingSlip)},
 
-        {"soll1", dialLock({.goal = {4, 8, 6, 5}},
-                           {.gate = use(10) && th(Waybill), .solved = {set(open(1)), freefun(1), goToView("zoom6")}})},
+        {"soll1", dialLock({.goal = {4, 8, 6, 5}}, {.gate = use(10) && th(Waybill),
+                                                    .solved = {set(open(1)), freefun(1), goToView("zoom6")}})},
         // The two bottom corners look alike.
         {"soll2", tileSwap({.tiles = 9, .goal = {7, 1, 4, 8, 2, 5, 0, 3, 0}},
                            {.start = std::nullopt,
                             .gate = lookShows(Scroll, 2),
                             .solved = {set(open(2)), freefun(2), showFrame("/puz", 2)}})},
-        {"soll3", dialLock({.goal = {1, 3, 2, 4}},
-                           {.gate = lookShows(TeaCloth, 2), .solved = {set(open(3)), freefun(3), goToView("zoom20")}})},
-        {"soll4", dialLock({.goal = {1, 4, 3, 2}}, {.gate = use(1) && use(2) && use(3),
-                                                    .solved = {set(open(4)), freefun(4), showFrame("/panel6.objj", 2)}})},
+        {"soll3", dialLock({.goal = {1, 3, 2, 4}}, {.gate = lookShows(TeaCloth, 2),
+                                                    .solved = {set(open(3)), freefun(3), goToView("zoom20")}})},
+        {"soll4",
+         dialLock({.goal = {1, 4, 3, 2}}, {.gate = use(1) && use(2) && use(3),
+                                           .solved = {set(open(4)), freefun(4), showFrame("/panel6.objj", 2)}})},
         // The last stop hides the options, so stepping back must not undo it.
         {"soll5", needleStops({6, 4, 3, 5}, {.gate = lookShows(WeighingSlip, 2),
                                              .atOnce = hideOptions(),

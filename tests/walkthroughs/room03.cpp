@@ -15,6 +15,13 @@ bool cardIsReadOrGone(Player& player) {
     return lookIs(MakersCard, 2).holds(player) || !player.holds(MakersCard);
 }
 
+void readChartAndDial(Player& player) {
+    const Goal lock = setDials("zoom12", "soll1", {4, 8, 6, 5}, open(1));
+    player.goTo(Waybill);
+    player.goTo(lock.place);
+    lock.act(player);
+}
+
 void turnStuds(Player& player) {
     player.reenter();
     player.select(Screwdriver);
@@ -61,7 +68,7 @@ Walkthrough tastingRoom() {
                     tapOn("zoom9", "zss36", pv(3)),
                     take(ChartKey, "zoom9"),
                     useOn(ChartKey, "zoom10", 10, use(10)),
-                    setDials("zoom12", "soll1", {4, 8, 6, 5}, open(1)),
+                    {open(1), "zoom11", readChartAndDial},
                     take(LockDisc, "zoom6"),
                     take(PearlTea, "zoom6"),
                     tapOn(MakersCard, "zs1", cardIsReadOrGone),
