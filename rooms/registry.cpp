@@ -5,6 +5,7 @@
 namespace tallowby::rooms {
 
 // Each is defined in its room's folder.
+engine::RoomDefinition level2();
 engine::RoomDefinition level3();
 engine::RoomDefinition level5();
 
@@ -12,6 +13,7 @@ namespace {
 
 /// The tables of a room are put together only when it is entered.
 const std::map<int, engine::RoomDefinition (*)()> definitions{
+    {2, level2},
     {3, level3},
     {5, level5},
 };
