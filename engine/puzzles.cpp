@@ -18,15 +18,6 @@ std::vector<int> oneTo(int last) {
     return numbers;
 }
 
-/// The behaviour of a puzzle whose working state is a `Run`, which the clip owns and which wires itself.
-template <class Run, class Settings>
-Step puzzleOf(Settings settings, Puzzle puzzle) {
-    return [settings = std::move(settings), puzzle = std::move(puzzle)](const Scene& scene) {
-        Run& run = scene.self.own<Run>(Run{scene, settings, puzzle});
-        puzzle.whenLive(scene, [&run] { run.startfun(); });
-    };
-}
-
 struct DialRun {
     Scene scene;
     DialLock lock;

@@ -19,6 +19,16 @@ struct Puzzle {
     void solve(const Scene& scene, const std::vector<Clip>& pieces = {}) const;
 };
 
+/// The behaviour of a puzzle whose working state is a `Run`: a struct that starts with the scene and these parts,
+/// in this order, the last being its Puzzle. The clip owns it, and its `startfun` wires the pieces.
+template <class Run, class... Parts>
+Step puzzleOf(Parts... parts) {
+    return [... parts = std::move(parts)](const Scene& scene) {
+        Run& run = scene.self.own<Run>(Run{scene, parts...});
+        run.puzzle.whenLive(scene, [&run] { run.startfun(); });
+    };
+}
+
 /// The instances prefix1 ... prefixN of the scene's clip.
 std::vector<Clip> piecesOf(const Scene& scene, std::size_t count, std::string_view prefix = "s");
 

@@ -80,10 +80,7 @@ struct Sliders {
 } // namespace
 
 Step sliders(Puzzle puzzle) {
-    return [puzzle = std::move(puzzle)](const Scene& scene) {
-        auto& yard = scene.self.own<Sliders>(Sliders{scene, puzzle});
-        puzzle.whenLive(scene, [&yard] { yard.startfun(); });
-    };
+    return puzzleOf<Sliders>(std::move(puzzle));
 }
 
 } // namespace tallowby::rooms::room02

@@ -41,10 +41,7 @@ struct Switches {
 } // namespace
 
 Step switches(Puzzle puzzle) {
-    return [puzzle = std::move(puzzle)](const Scene& scene) {
-        auto& board = scene.self.own<Switches>(Switches{scene, puzzle});
-        puzzle.whenLive(scene, [&board] { board.startfun(); });
-    };
+    return puzzleOf<Switches>(std::move(puzzle));
 }
 
 } // namespace tallowby::rooms::room02

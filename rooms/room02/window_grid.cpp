@@ -50,10 +50,7 @@ struct WindowGrid {
 } // namespace
 
 Step windowGrid(Puzzle puzzle) {
-    return [puzzle = std::move(puzzle)](const Scene& scene) {
-        auto& grid = scene.self.own<WindowGrid>(WindowGrid{scene, puzzle});
-        puzzle.whenLive(scene, [&grid] { grid.startfun(); });
-    };
+    return puzzleOf<WindowGrid>(std::move(puzzle));
 }
 
 } // namespace tallowby::rooms::room02

@@ -34,10 +34,7 @@ struct NeedleRun {
 } // namespace
 
 Step needleStops(std::vector<int> stops, Puzzle puzzle) {
-    return [stops = std::move(stops), puzzle = std::move(puzzle)](const Scene& scene) {
-        NeedleRun& run = scene.self.own<NeedleRun>(NeedleRun{scene, stops, puzzle});
-        puzzle.whenLive(scene, [&run] { run.startfun(); });
-    };
+    return puzzleOf<NeedleRun>(std::move(stops), std::move(puzzle));
 }
 
 } // namespace tallowby::rooms::room03

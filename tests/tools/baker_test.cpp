@@ -6,6 +6,7 @@
 #include "tests/support/content.hpp"
 #include "tools/bake/baker.hpp"
 #include "tools/bake/element.hpp"
+#include "tools/bake/formula.hpp"
 
 #include <gmock/gmock.h>
 
@@ -59,6 +60,10 @@ TEST(Baker, AViewsLightFallsOnItsPropsButNotOnLooseOnes) {
         <rect t:light="" width="1200" height="675" opacity=".5"/>)svg"}}));
     EXPECT_THAT(shown.at(20, 20), IsAbout(0x808080));
     EXPECT_THAT(shown.at(180, 80), IsAbout(0xffffff));
+}
+
+TEST(Baker, FormulasDivideExactlyAndIndexListsRound) {
+    EXPECT_EQ(bake::substitute("{floor((n-1)/3)} {faces[n]} {#faces}", {{"n", "7"}, {"faces", "a b c"}}), "2 a 3");
 }
 
 TEST(Baker, DrawsOnlyWhatTheCacheLacks) {
