@@ -7,6 +7,7 @@ namespace tallowby::rooms {
 // Each is defined in its room's folder.
 engine::RoomDefinition level2();
 engine::RoomDefinition level3();
+engine::RoomDefinition level4();
 engine::RoomDefinition level5();
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 const std::map<int, engine::RoomDefinition (*)()> definitions{
     {2, level2},
     {3, level3},
+    {4, level4},
     {5, level5},
 };
 
