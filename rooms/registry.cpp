@@ -9,6 +9,7 @@ engine::RoomDefinition level2();
 engine::RoomDefinition level3();
 engine::RoomDefinition level4();
 engine::RoomDefinition level5();
+engine::RoomDefinition level10();
 
 namespace {
 
@@ -18,6 +19,7 @@ const std::map<int, engine::RoomDefinition (*)()> definitions{
     {3, level3},
     {4, level4},
     {5, level5},
+    {10, level10},
 };
 
 } // namespace

@@ -1,0 +1,107 @@
+#include "rooms/room10/objects.hpp"
+#include "tests/walkthroughs/player.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tallowby::test {
+namespace {
+
+using namespace rooms::room10;
+using engine::open;
+using engine::use;
+
+void attempt(Player& player, const Goal& goal) {
+    player.goTo(goal.place);
+    goal.act(player);
+}
+
+Goal sortPlanets() {
+    return sortTiles("zoom22", "earth", {1, 3, 5, 4, 6, 8, 7, 2, 9}, open(5));
+}
+
+int interstitials(Player& player) {
+    return player.driver.device().ads().interstitialRequests();
+}
+
+TEST(Room10, LocksRefuseTheirAnswersUntilTheirCluesAreMet) {
+    Player player(10);
+    for (const Goal& lock : {setDials("zoom4", "sol1i", {13, 1, 18, 19}, open(1)),
+                             setDials("zoom13", "sol3i", {4, 6, 3, 10, 2}, open(3)),
+                             setDials("zoom16", "puz", {2, 3, 1, 4}, open(4)), sortPlanets()}) {
+        attempt(player, lock);
+        player.wait(1s);
+        EXPECT_FALSE(lock.done.holds(player)) << lock.place.view;
+    }
+    EXPECT_EQ(interstitials(player), 0);
+}
+
+TEST(Room10, TheMagnifierIsOnlyLentUntilTheSafeIsOpen) {
+    Player player(10);
+    player.playUntil(use(1));
+    EXPECT_TRUE(player.holds(Magnifier));
+    EXPECT_FALSE(player.object(Magnifier).visible());
+    player.tap("back_btn");
+    EXPECT_TRUE(player.object(Magnifier).visible());
+    EXPECT_EQ(player.frame("place1"), 1);
+
+    player.playUntil(open(1));
+    EXPECT_EQ(interstitials(player), 2);
+    player.tap("back_btn");
+    EXPECT_FALSE(player.holds(Magnifier));
+    EXPECT_FALSE(player.object(Magnifier).inSight());
+}
+
+TEST(Room10, AnAtlasFreedWhileItIsOpenDoesNotComeBack) {
+    Player player(10);
+    player.playUntil(open(6));
+    attempt(player, sortPlanets());
+    player.select(Atlas);
+    player.wait(1s);
+    EXPECT_EQ(player.status().view, "zoom23");
+    player.closePanel();
+    EXPECT_FALSE(player.holds(Atlas));
+    EXPECT_FALSE(player.object(Atlas).inSight());
+}
+
+TEST(Room10, TheAtlasReopensAtItsFirstPages) {
+    Player player(10);
+    player.playUntil(open(6));
+    player.tap("ft");
+    EXPECT_EQ(player.frame("book"), 3);
+    player.closePanel();
+    player.goTo(Atlas);
+    EXPECT_TRUE(player.driver.reach("ft"));
+}
+
+TEST(Room10, TheWheelTakesBoltsOnlyAsAFullSetAndHidesItsLockUntilThen) {
+    Player player(10);
+    player.playUntil(boltTaken(PurseBolt));
+    attempt(player, useOn(Bolts, "zoom28", 5, use(5)));
+    EXPECT_FALSE(player.has(use(5)));
+
+    player.playUntil(use(6));
+    EXPECT_EQ(player.object(Bolts)["txt1"].text(), "1");
+    EXPECT_FALSE(player.driver.reach("lock.s1"));
+    player.playUntil(use(7));
+    EXPECT_FALSE(player.holds(Bolts));
+    player.wait(100ms);
+    EXPECT_TRUE(player.driver.reach("lock.s1"));
+}
+
+TEST(Room10, ADoubleTapOnTheDoorEndsTheRoomOnce) {
+    Player player(10);
+    player.playUntil(open(10));
+    const int before = interstitials(player);
+    const display::Point door = player.driver.reach("zss71").value();
+    player.driver.tap(door);
+    player.driver.tap(door);
+    EXPECT_TRUE(player.driver.reach("options") == std::nullopt && player.driver.reach("back_btn") == std::nullopt);
+    player.wait(799ms);
+    EXPECT_FALSE(player.hasWon());
+    player.wait(1ms);
+    EXPECT_TRUE(player.hasWon());
+    EXPECT_EQ(interstitials(player), before + 1);
+}
+
+} // namespace
+} // namespace tallowby::test
