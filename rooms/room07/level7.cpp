@@ -1,0 +1,200 @@
+// Room 7, the archaeologist's dig hut.
+#include "engine/engine.hpp"
+#include "rooms/room07/objects.hpp"
+#include "rooms/room07/window_grid.hpp"
+
+namespace tallowby::rooms {
+
+namespace room07 {
+namespace {
+
+using namespace engine;
+using display::numbered;
+
+constexpr Family gap{"gap"};
+const Flag steleSeen = gap(1);
+const Flag lampLit = gap(2);
+const Flag rubbingUnfolded = gap(7);
+const Flag casketOpen = gap(8);
+
+/// Sockets 1 to 4 are targets 4 to 7, and the scarab fits only the third.
+constexpr int rightSocket = 3;
+
+int socketTarget(int socket) {
+    return 3 + socket;
+}
+
+/// A target that is there until it has been used.
+Step targetUntilUsed(int number) {
+    return {target(number), hideOnce(use(number), numbered("hitstobj", number))};
+}
+
+Step wayToLock(std::string hotSpot, std::string view, Flag solved) {
+    return {link(hotSpot, std::move(view)), hideOnce(std::move(solved), hotSpot)};
+}
+
+/// Most views are the same scene from nearer or farther, so each keeps all of it up to date.
+View ofHut(std::string label, Step script = {}) {
+    return {.label = std::move(label),
+            .back = "bg1",
+            .script = {when(open(1), showFrame("tab1", 2)), when(use(2), showFrame("tab2", 2)),
+                       when(use(6), showFrame("tab3", 2)), when(open(3), showFrame("tab4", 2)),
+                       when(use(1), showFrame("cot", 4)), when(th(SunDisc), showFrame("cot", 5)),
+                       when(use(3), showFrame("light", 2)),
+                       when(lampLit, {showFrame("light", 3), showFrame("bag", 2)}),
+                       when(open(2), showFrame("?bag.box", 2)), when(open(4), showFrame("sop", 2)),
+                       pictureOf(Postcard), std::move(script)}};
+}
+
+std::vector<View> views() {
+    return {
+        {.label = "bg1",
+         .script = ofHut("bg1", when(use(9), {blockForGood(Blocker::Panel), showFrame("door", 6)})).script,
+         .hits = {"zoom1", "zoom2", "zoom5", "zoom17", "zoom7", "zoom18", "zoom15", "zoom14", "zoom12", "zoom13",
+                  "zoom22"}},
+        ofHut("zoom1", set(steleSeen)),
+        // The finds chest, and the locks of its four drawers.
+        ofHut("zoom2", {wayToLock("ccc1", "zoom3", open(1)), wayToLock("ccc2", "zoom6", use(2)),
+                        wayToLock("ccc3", "zoom4", use(6)), wayToLock("ccc4", "zoom16", open(3))}),
+        {"zoom3", "zoom2"},
+        {"zoom6", "zoom2", {targetUntilUsed(2), when(use(2), showFrame("butt", 2))}},
+        {"zoom4", "zoom2", forEach(socketTarget(1), socketTarget(4), targetUntilUsed)},
+        {"zoom16", "zoom2"},
+        ofHut("zoom5", targetUntilUsed(1)), // the cot
+        ofHut("zoom7", targetUntilUsed(3)), // the lamp and the bag
+        {"zoom9", "bg1", {wayToLock("ccc6", "zoom10", open(2)), when(open(2), showFrame("box", 2))}},
+        {"zoom10", "bg1"},
+        // The four painted pots.
+        ofHut("zoom12", set(gap(3))),
+        ofHut("zoom13", set(gap(4))),
+        ofHut("zoom14", set(gap(5))),
+        ofHut("zoom15", set(gap(6))),
+        ofHut("zoom17", pickup(Postcard)),
+        ofHut("zoom18", wayToLock("ccc5", "zoom19", open(4))), // the trunk
+        {"zoom19", "zoom18"},
+        ofHut("zoom22", targetUntilUsed(9)), // the door
+    };
+}
+
+std::vector<Panel> panels() {
+    return {
+        {.object = Casket,
+         .usedUp = th(DoorKey),
+         .guard = {"a5"},
+         .onClose = when(casketOpen, setLook(Casket, 4)),
+         .parked = {{-1589.4, 353.5}}},
+        {.object = Rubbing, .parked = {{-1789.4, 353.7}}},
+        {.object = Postcard, .parked = {{-1989.4, 393.9}}},
+    };
+}
+
+UseRule useOn(Object object, int target, const std::string& prop, Step more = {}) {
+    return {.object = object,
+            .target = target,
+            .sets = use(target),
+            .effect = {showFrame(prop, 2), hide(numbered("hitstobj", target)), std::move(more)}};
+}
+
+/// A wrong socket only borrows the scarab.
+UseRule trySocket(int socket) {
+    UseRule rule = useOn(Scarab, socketTarget(socket), numbered("s", socket));
+    rule.fate = socket == rightSocket ? Fate::Freed : Fate::Lent;
+    return rule;
+}
+
+std::vector<UseRule> useRules() {
+    return {useOn(Shears, 1, "cot"),
+            useOn(SunDisc, 2, "butt"),
+            useOn(Bulb, 3, "light"),
+            trySocket(1),
+            trySocket(2),
+            trySocket(3),
+            trySocket(4),
+            {.object = AnkhKey,
+             .target = 8,
+             .sets = use(8),
+             .effect = {showFrame("panel5.obj5", 2), hide("panel5.hitstobj8")}},
+            useOn(DoorKey, 9, "door", {hideOptions(), interstitial()})};
+}
+
+std::vector<FreeRule> freeRules() {
+    return {
+        {.operation = 2, .object = Rubbing, .when = open(2), .guard = fr(2)},
+        {.operation = 4, .object = Postcard, .when = open(4), .guard = fr(4)},
+    };
+}
+
+Step blockedSteps(int to) {
+    return stepping({.to = to, .blocker = Blocker::Sequence});
+}
+
+Step drawer(Object object) {
+    return onFrame(2, {pickup(object), when(th(object), showFrame(3))});
+}
+
+Step leaveFor(std::string view) {
+    return after(300ms, goToView(std::move(view)));
+}
+
+Puzzle lock(Condition gate, Step solved) {
+    return {.start = 0ms,
+            .gate = std::move(gate),
+            .atOnce = interstitial(),
+            .delay = 100ms,
+            .solved = std::move(solved)};
+}
+
+Behaviours behaviours() {
+    return {
+        {"ShearsDrawer", drawer(Shears)},
+        {"BulbDrawer", drawer(Bulb)},
+        {"CasketDrawer", drawer(Casket)},
+        {"RubbingDrawer", drawer(Rubbing)},
+        {"Cot", {blockedSteps(4), onFrame(4, pickup(SunDisc))}},
+        {"WingedSocket", onFrame(2, leaveFor("zoom2"))},
+        {"WrongSocket", {blockedSteps(6), onFrame(6, giveBack(Scarab))}},
+        {"RightSocket", {blockedSteps(5), onFrame(5, leaveFor("zoom2"))}},
+        {"Lamp", onFrame(2, onClick("bt", {set(lampLit), showFrame(3), showFrame("/bag", 2)}))},
+        {"Bag", onFrame(2, link("ui", "zoom9"))},
+        {"Box", onFrame(2, pickup(Scarab))},
+        {"BoxPicture", onFrame(2, pictureOf(Scarab))},
+        {"Trunk", onFrame(2, pickup(AnkhKey))},
+        {"Door",
+         {onFrame(2, blockForGood()), stepping({.blocker = std::nullopt}), onFrame(5, leaveFor("bg1")),
+          onFrame(6, complete())}},
+
+        {"CasketPanel", onFrame(1, target(8))},
+        {"Casket", {blockedSteps(4), onFrame(4, {set(casketOpen), pickup(DoorKey)})}},
+        {"Rubbing", {lookSwitch(Rubbing, "pv"), onFrame(2, set(rubbingUnfolded))}},
+        {"Postcard", onFrame(1, onClick("df", showFrame(2)))},
+
+        {"bpuz1", dialLock({.goal = {3, 4, 2, 1}}, lock(steleSeen, {set(open(1)), goToView("zoom2")}))},
+        {"bpuz2", windowGrid({5, 2, 5, 3, 4, 3, 5, 2, 5, 3, 4, 3},
+                             lock(rubbingUnfolded, {set(open(2)), freefun(2), goToView("zoom9")}))},
+        {"bpuz3", dialLock({.goal = {4, 1, 3, 2}},
+                           lock(gap(3) && gap(4) && gap(5) && gap(6), {set(open(3)), goToView("zoom2")}))},
+        {"bpuz4",
+         dialLock({.goal = {1, 2, 3, 4}}, lock(th(Postcard), {set(open(4)), freefun(4), goToView("zoom18")}))},
+    };
+}
+
+} // namespace
+} // namespace room07
+
+engine::RoomDefinition level7() {
+    using namespace room07;
+    Variant variant = longBar();
+    variant.names.look = "";
+    return {.number = 7,
+            .variant = variant,
+            .objects = Postcard,
+            .views = views(),
+            .panels = panels(),
+            .useRules = useRules(),
+            .freeRules = freeRules(),
+            .behaviours = behaviours(),
+            .finished = use(9),
+            .completion = {.savesFirst = false}};
+}
+
+} // namespace tallowby::rooms

@@ -1,0 +1,55 @@
+#include "rooms/room07/objects.hpp"
+#include "tests/walkthroughs/player.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tallowby::test {
+namespace {
+
+using namespace rooms::room07;
+using engine::open;
+
+TEST(Room7, ThePotLockRefusesItsAnswerWhileOnePotIsUnseen) {
+    Player player(7);
+    for (const char* pot : {"zoom12", "zoom13", "zoom14"})
+        player.goTo(pot);
+    const Goal lock = setDials("zoom16", "bpuz3", {4, 1, 3, 2}, open(3));
+    for (const bool allSeen : {false, true}) {
+        player.goTo(lock.place);
+        lock.act(player);
+        player.wait(100ms);
+        EXPECT_EQ(player.has(open(3)), allSeen);
+        player.goTo("zoom15");
+    }
+}
+
+TEST(Room7, AWrongSocketBlocksEverythingAndGivesTheScarabBack) {
+    Player player(7);
+    player.playUntil(taken(Scarab));
+    player.goTo("zoom4");
+    player.useOn(Scarab, "hitstobj4");
+    player.wait(1199ms);
+    EXPECT_FALSE(player.object(Scarab).visible());
+    EXPECT_FALSE(player.driver.reach("back_btn"));
+    player.wait(1ms);
+    EXPECT_TRUE(player.object(Scarab).visible());
+    EXPECT_FALSE(player.driver.reach("hitstobj4"));
+    player.win();
+}
+
+TEST(Room7, TheDoorHidesTheOptionsAtOnceAndEndsTheRoomTwoSecondsLater) {
+    Player player(7);
+    player.playUntil(taken(DoorKey));
+    player.goTo("zoom22");
+    EXPECT_FALSE(player.holds(Casket));
+    player.useOn(DoorKey, "hitstobj9");
+    EXPECT_TRUE(player.driver.taps().empty());
+    player.wait(1999ms);
+    EXPECT_FALSE(player.hasWon());
+    player.wait(1ms);
+    EXPECT_TRUE(player.hasWon());
+    EXPECT_EQ(player.driver.device().ads().interstitialRequests(), 5);
+}
+
+} // namespace
+} // namespace tallowby::test
