@@ -1,0 +1,224 @@
+// Room 12, the polar expedition's map hut.
+#include "engine/engine.hpp"
+#include "rooms/room12/objects.hpp"
+#include "rooms/room12/puzzles.hpp"
+
+namespace tallowby::rooms {
+
+namespace room12 {
+namespace {
+
+using namespace engine;
+using display::numbered;
+
+/// Most views are the same hut from nearer or farther, so each keeps all of it up to date.
+Step refreshHut() {
+    return {hideOnce(!Condition(use(2)), "paper"),
+            pictureOf(RationTin),
+            pictureOf(Satchel),
+            forEach(firstTube, lastTube, [](int tube) { return pictureOfPiece(SampleTubes, tube); }),
+            when(open(1), showFrame("earth", 3)),
+            when(open(2), showFrame("puz", 2)),
+            when(open(3), showFrame("cup", 2)),
+            when(open(4), showFrame("cup1", 2))};
+}
+
+View ofHut(std::string label, Step script = {}, std::string back = "bg1") {
+    return {.label = std::move(label), .back = std::move(back), .script = {refreshHut(), std::move(script)}};
+}
+
+/// The way to a lock's own view, which closes once it is solved.
+Step wayToLock(const std::string& hotSpot, std::string view, Flag solved) {
+    return {link(hotSpot, std::move(view)), hideOnce(std::move(solved), hotSpot)};
+}
+
+Step desk() {
+    return {forEach(firstTube, lastTube, [](int tube) { return piece(SampleTubes, tube); }), pickup(Satchel),
+            wayToLock("zss3", "zoom11", open(3)), link("zss31", "zoom16")};
+}
+
+std::vector<View> views() {
+    return {
+        {.label = "bg1",
+         .script = refreshHut(),
+         .hits = {"zoom1", "zoom2", "zoom3", "zoom5", "zoom8", "zoom10", "zoom20", "zoom23"}},
+        ofHut("zoom1", pickup(RationTin)),                   // the provisions
+        ofHut("zoom2"),                                      // the stove
+        ofHut("zoom3"),                                      // the rubbing board
+        ofHut("zoom5", wayToLock("zss2", "zoom7", open(1))), // the globe
+        ofHut("zoom8"),                                      // the route compass
+        ofHut("zoom10", desk()),
+        ofHut("zoom16", {target(2), hideOnce(use(2), "hitstobj2")}, "zoom10"), // the easel
+        ofHut("zoom20", wayToLock("zss4", "zoom22", open(4))),                 // the signal locker
+        ofHut("zoom23"),                                                       // the door
+        {"zoom4", "zoom3"},
+        {"zoom7", "zoom5"},
+        {"zoom11", "zoom10"},
+        {"zoom19", "zoom16", set(open(11))},
+        {"zoom22", "zoom20"},
+        {"zoom24", "zoom23", complete()},
+    };
+}
+
+std::vector<Panel> panels() {
+    return {
+        {.object = Satchel, .usedUp = th(Logbook), .guard = fr(1)},
+        {.object = Logbook, .usedUp = th(BlankSheet), .guard = fr(10)},
+        {.object = Envelope, .usedUp = th(Map), .guard = fr(2)},
+        {.object = Map, .onClose = when(open(6), showFrame("panel4_mc.map1", 2))},
+        {.object = RationTin, .usedUp = th(Matches), .guard = fr(3)},
+        {.object = SampleTubes, .opensWhen = Flag{"gvarr"}},
+        {.object = MapCase, .number = 7, .usedUp = th(Envelope), .guard = fr(4)},
+    };
+}
+
+Condition allTubesTested() {
+    return Condition(use(6)) && use(7) && use(8) && use(9);
+}
+
+/// The bottle is out of the bar while it pours, and empty after the fourth tube.
+UseRule testTube(int tube) {
+    const int target = tube + 5;
+    return {.object = Reagent,
+            .target = target,
+            .sets = use(target),
+            .effect = {showFrame(numbered("panel6_mc.c", tube), 2), hide(numbered("panel6_mc.hitstobj", target)),
+                       when(allTubesTested(), {freeobject(Reagent), interstitial()})},
+            .fate = Fate::Lent};
+}
+
+std::vector<UseRule> useRules() {
+    return {
+        {.object = Charcoal, .target = 1, .sets = use(1), .effect = showFrame("place1", 2)},
+        {.object = BlankSheet, .target = 2, .sets = use(2), .effect = {hide("hitstobj2"), show("paper")}},
+        {.object = Brush, .target = 3, .sets = use(3), .effect = {showFrame("paper", 2), interstitial()}},
+        {.object = DoorKey, .target = 4, .sets = use(4), .effect = {hideBack(), showFrame("place2", 2)}},
+        {.object = Matches, .target = 5, .sets = use(5), .effect = showFrame("place3", 3)},
+        testTube(1),
+        testTube(2),
+        testTube(3),
+        testTube(4),
+    };
+}
+
+/// Two locks take away the thing that gave their answer.
+std::vector<FreeRule> freeRules() {
+    return {
+        {.operation = 1, .object = Map, .when = open(2), .guard = fr(7)},
+        {.operation = 2, .object = SampleTubes, .when = open(3), .guard = fr(8)},
+    };
+}
+
+/// The small picture of a tube in the bar.
+Clip marker(const Scene& scene, int tube) {
+    return scene.room.bar().object(SampleTubes)[numbered("c", tube)];
+}
+
+Stack sampleTubes() {
+    return {.object = SampleTubes, .pieces = 4, .countField = "", .onPiece = [](const Scene& scene) {
+                marker(scene, scene.room.gcout(SampleTubes)).setAlpha(1);
+            }};
+}
+
+/// A crystal grows in the tube, and shows in the bar as well.
+Step reaction(int tube, int lastFrame) {
+    const Step showInBar = [=](const Scene& scene) { marker(scene, tube).goTo(lastFrame); };
+    return {stepping({.to = lastFrame, .blocker = std::nullopt}),
+            onFrame(lastFrame, {showInBar, giveBack(Reagent)})};
+}
+
+/// A panel's contents that open at a click and give up what is inside.
+Step wrapping(Object outer, std::string hotSpot, Object inner) {
+    return {lookSwitch(outer, std::move(hotSpot)), onFrame(2, pickup(inner))};
+}
+
+Step routeMap() {
+    return {onFrame(1, onClick("zs4", {set(open(6)), showFrame(2)})),
+            onFrame(2, {setLook(Map, 2), onClick("zs43", showFrame(3))})};
+}
+
+Step rationTin() {
+    return {onFrame(1, onClick("zs5", nextFrame())), onFrame(2, setLook(RationTin, 2)),
+            onFrame(4, {pickup(Matches), setLook(RationTin, 4)})};
+}
+
+Step stove() {
+    return {onFrame(1, onClick("zs3", {set(open(8)), showFrame(2)})), openOnce(open(8)),
+            onFrame(2, {target(5), when(use(5), showFrame(4))}),
+            stepping({.from = 3, .to = 4, .blocker = std::nullopt}), onFrame(4, pickup(Charcoal))};
+}
+
+/// Each stroke of the brush brings out more of the wax writing.
+Step paper() {
+    return {
+        onFrame(1, {target(3), when(use(3), showFrame(2)), when(cl(1), showFrame(3)), when(cl(2), showFrame(4))}),
+        onFrame(2, onClick("zss71", {set(cl(1)), showFrame(3)})),
+        onFrame(3, onClick("zss71", {set(cl(2)), showFrame(4)})), onFrame(4, link("zss75", "zoom19"))};
+}
+
+/// Unlocked, it is still frozen fast and takes five shoves.
+Step door() {
+    return {onFrame(1, target(4)), openOnce(use(4), 7), onFrame(2, onClick("ft", nextFrame())),
+            onFrame(7, {show("/back_btn"), link("ft1", "zoom24")})};
+}
+
+Behaviours behaviours() {
+    return {
+        {"Globe", onFrame(3, pickup(MapCase))},
+        {"CompassCupboard", onFrame(2, pickup(Reagent))},
+        {"PaintBox", onFrame(2, pickup(Brush))},
+        {"SignalLocker", onFrame(2, pickup(DoorKey))},
+        {"RubbingBoard",
+         container({.target = 1, .opened = use(1), .offers = link("zss11", "zoom4"), .steps = {.to = 7}})},
+        {"Stove", stove()},
+        {"Paper", paper()},
+        {"Door", door()},
+        {"DoorPicture", openOnce(use(4), 7)},
+
+        {"Satchel", wrapping(Satchel, "zs1", Logbook)},
+        {"Logbook", wrapping(Logbook, "zs2", BlankSheet)},
+        {"Envelope", wrapping(Envelope, "zs3", Map)},
+        {"MapCase", wrapping(MapCase, "zs6", Envelope)},
+        {"Map", routeMap()},
+        {"RationTin", rationTin()},
+        {"TubeRack", onFrame(1, forEach(6, 9, [](int number) { return target(number); }))},
+        {"Tube1", reaction(1, 4)},
+        {"Tube2", reaction(2, 4)},
+        {"Tube3", reaction(3, 4)},
+        {"Tube4", reaction(4, 5)},
+
+        {"solu1i", tileSwap({.tiles = 12}, {.start = 0ms,
+                                            .gate = use(1),
+                                            .delay = 700ms,
+                                            .solved = {set(open(1)), goToView("zoom5"), interstitial()}})},
+        {"solu2i",
+         routeCompass(
+             {.gate = open(6), .solved = {set(open(2)), freefun(1), showFrame("/puz", 2)}, .survivesView = true})},
+        {"solu3i", dialLock({.goal = {5, 4, 2, 3}, .firstPosition = 2},
+                            {.gate = allTubesTested(),
+                             .solved = {set(open(3)), freefun(2), goToView("zoom10"), interstitial()}})},
+        {"solu4i",
+         when(!Condition(open(4)),
+              signalBoard(
+                  {.start = 0ms, .gate = open(11), .solved = {set(open(4)), goToView("zoom20"), interstitial()}}))},
+    };
+}
+
+} // namespace
+} // namespace room12
+
+engine::RoomDefinition level12() {
+    using namespace room12;
+    return {.number = 12,
+            .variant = engine::zoomingPanels(),
+            .objects = MapCase,
+            .views = views(),
+            .panels = panels(),
+            .useRules = useRules(),
+            .freeRules = freeRules(),
+            .stacks = {sampleTubes()},
+            .behaviours = behaviours(),
+            .completion = {.savesFirst = false, .interstitial = true, .hidesBack = true, .stopsClock = false}};
+}
+
+} // namespace tallowby::rooms
