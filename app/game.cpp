@@ -2,8 +2,9 @@
 
 namespace tallowby::app {
 
-Game::Game(display::Stage& stage, const shell::Settings& settings, shell::Services services)
-    : stage_(stage), shell_(stage.root(), settings, std::move(services)) {}
+Game::Game(display::Stage& stage, fetched::Fetcher& fetcher, const shell::Settings& settings,
+           shell::Services services)
+    : stage_(stage), fetcher_(fetcher), shell_(stage.root(), settings, std::move(services)) {}
 
 void Game::handle(const platform::Input& input) {
     using enum platform::Input::Kind;
@@ -29,6 +30,7 @@ void Game::handle(const platform::Input& input) {
 
 void Game::advance(display::Time elapsed) {
     stage_.advance(elapsed);
+    fetcher_.deliver();
 }
 
 GameStatus Game::status() const {

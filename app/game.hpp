@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/stage.hpp"
+#include "fetched/fetcher.hpp"
 #include "platform/input.hpp"
 #include "shell/mainclass.hpp"
 
@@ -15,8 +16,10 @@ struct GameStatus {
 
 class Game {
 public:
-    /// Puts the shell on the stage, which must outlive the game.
-    Game(display::Stage& stage, const shell::Settings& settings, shell::Services services);
+    /// Puts the shell on the stage. The stage, and the fetcher whose rooms `advance` delivers, must outlive the
+    /// game.
+    Game(display::Stage& stage, fetched::Fetcher& fetcher, const shell::Settings& settings,
+         shell::Services services);
 
     void handle(const platform::Input& input);
     /// Lets time pass, and delivers whatever has come in from outside meanwhile.
@@ -29,6 +32,7 @@ public:
 
 private:
     display::Stage& stage_;
+    fetched::Fetcher& fetcher_;
     shell::Mainclass shell_;
 };
 

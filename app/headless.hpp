@@ -12,7 +12,8 @@ struct HeadlessOptions {
     shell::RoomRegistry rooms;
     std::optional<std::filesystem::path> settings; ///< Laid over the defaults. The user's own are never read.
     shell::ContentLoader content = loadPackage;
-    shell::RoomFetcher fetchRoom;
+    shell::RoomFetcher fetchRoom; ///< In place of real downloads.
+    fetched::Delivery delivery = fetched::Delivery::Awaited;
 };
 
 class HeadlessGame {
@@ -30,6 +31,8 @@ private:
     platform::HeadlessBrowser browser_;
     platform::HeadlessAds ads_;
     std::unique_ptr<platform::Store> store_;
+    shell::Settings settings_;
+    fetched::Fetcher fetcher_;
     display::Stage stage_;
     Game game_;
 };

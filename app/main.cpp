@@ -39,13 +39,15 @@ void play(Window::Mode mode, const shell::Settings& settings) {
     const auto ads = openAds(settings.ads.provider, stage);
     const auto store =
         platform::openStore(platform::userDirectory(UserDirectory::Data), shell::storeName, std::cerr);
-    app::Game game(stage, settings,
+    fetched::Fetcher fetcher(settings.publicKey, std::cerr, fetched::Delivery::WhenReady, Window::wake);
+    app::Game game(stage, fetcher, settings,
                    {.audio = *audio,
                     .browser = browser,
                     .ads = *ads,
                     .store = *store,
                     .content = app::loadPackage,
                     .rooms = rooms::builtInRooms(),
+                    .fetchRoom = fetcher.service(),
                     .chance = nature::seededChance(std::random_device()())});
     app::runMainLoop(game, window);
 }

@@ -1,5 +1,6 @@
 #include "app/resources.hpp"
 
+#include "platform/download.hpp"
 #include "platform/files.hpp"
 #include "platform/package.hpp"
 
@@ -10,7 +11,14 @@ std::shared_ptr<const display::Library> loadPackage(const std::string& name) {
 }
 
 shell::Settings settingsWith(const std::optional<std::filesystem::path>& overrides) {
-    return shell::loadSettings(platform::resourceDirectory() / "settings.json", overrides);
+    const std::filesystem::path resources = platform::resourceDirectory();
+    shell::Settings settings = shell::loadSettings(resources / "settings.json", overrides);
+    for (auto& [room, address] : settings.URLArray)
+        if (address.find("://") == std::string::npos)
+            address = platform::fileAddress(resources / address);
+    if (const auto ownKey = resources / "public.key"; settings.publicKey.empty() && exists(ownKey))
+        settings.publicKey = platform::readFile(ownKey);
+    return settings;
 }
 
 } // namespace tallowby::app

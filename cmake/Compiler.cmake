@@ -19,6 +19,11 @@ if(TALLOWBY_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(TALLOWBY_FUZZ "Instrument for libFuzzer, which needs Clang" OFF)
+if(TALLOWBY_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")

@@ -16,6 +16,26 @@ endforeach()
 configure_file(content/music/bgSound.ogg "${resources}/bgSound.ogg" COPYONLY)
 configure_file(content/settings.json "${resources}/settings.json" COPYONLY)
 
+# Each build tree signs its fetched rooms with a key pair of its own. Only the public half is among the resources.
+set(private_key "${PROJECT_BINARY_DIR}/keys/private.key")
+add_custom_command(OUTPUT "${private_key}" "${resources}/public.key"
+    COMMAND "${CMAKE_COMMAND}" -E rm -f "${private_key}"
+    COMMAND tallowby-pack keys "${private_key}" "${resources}/public.key"
+    COMMENT "Making a key pair" VERBATIM)
+add_custom_target(keys DEPENDS "${private_key}" "${resources}/public.key")
+
+# Adds the target bake-<name> for a folder that holds a room.json. Only the signed package is among the resources.
+function(tallowby_fetched_room name baked description)
+    string(REGEX MATCH "[0-9]+$" number "${name}")
+    set(package "${resources}/games/vellumcrest/level${number}.pack")
+    add_custom_command(OUTPUT "${package}"
+        COMMAND tallowby-pack room ${number} "${baked}" "${description}" --key "${private_key}" -o "${package}"
+        DEPENDS tallowby-pack "${baked}" "${description}" "${private_key}"
+        COMMENT "Signing ${name}" VERBATIM)
+    add_custom_target(bake-${name} DEPENDS "${package}")
+    add_dependencies(bake-${name} keys)
+endfunction()
+
 file(GLOB kit CONFIGURE_DEPENDS content/kit/*.svg)
 file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true content/*)
 list(FILTER folders EXCLUDE REGEX "/(kit|music)$")
@@ -26,12 +46,19 @@ foreach(folder ${folders})
     if(NOT drawings)
         continue()
     endif()
+    file(GLOB description CONFIGURE_DEPENDS "${folder}/room.json")
+    if(description)
+        set(baked "${PROJECT_BINARY_DIR}/unsigned/${name}.pack")
+        tallowby_fetched_room(${name} "${baked}" "${description}")
+    else()
+        set(baked "${resources}/${name}.pack")
+        add_custom_target(bake-${name} DEPENDS "${baked}")
+    endif()
     # The baker uses every core itself, so bakes run one at a time, on the console.
-    add_custom_command(OUTPUT "${resources}/${name}.pack"
-        COMMAND tallowby-bake "${folder}" "${resources}/${name}.pack"
+    add_custom_command(OUTPUT "${baked}"
+        COMMAND tallowby-bake "${folder}" "${baked}"
         DEPENDS tallowby-bake ${drawings} ${kit}
         COMMENT "Baking ${name}" USES_TERMINAL VERBATIM)
-    add_custom_target(bake-${name} DEPENDS "${resources}/${name}.pack")
     list(APPEND packages bake-${name})
 endforeach()
 add_custom_target(content ALL)

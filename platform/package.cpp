@@ -1,5 +1,7 @@
 #include "platform/package.hpp"
 
+#include "platform/pixels.hpp"
+
 #include <zip.h>
 
 namespace tallowby::platform {
@@ -80,6 +82,10 @@ std::shared_ptr<const display::Library> loadLibrary(const std::filesystem::path&
     } catch (const ContentError& error) {
         throw ContentError(package.string() + ": " + error.what());
     }
+}
+
+void checkPicture(const display::Library& library, const display::Picture& picture) {
+    decode(library.readPicture(picture), picture);
 }
 
 ArchiveFiles filesOf(const display::Library& library) {

@@ -27,6 +27,8 @@ private:
 std::shared_ptr<const display::Library> loadLibrary(const std::shared_ptr<const Archive>& archive);
 /// The same for a package on disk. A complaint names the file.
 std::shared_ptr<const display::Library> loadLibrary(const std::filesystem::path& package);
+/// Decodes the picture, and throws display::ContentError if it could not be drawn.
+void checkPicture(const display::Library& library, const display::Picture& picture);
 
 using ArchiveFiles = std::map<std::string, std::string>;
 

@@ -114,12 +114,13 @@ void Mainclass::startFunc(RoomHost& host) {
         if (const auto builtIn = services_.rooms.find(lev_); builtIn != services_.rooms.end())
             enterRoom({builtIn->second, services_.content(packageOf(lev_))}, host);
     } else if (services_.fetchRoom) {
-        services_.fetchRoom(URLArray_.at(lev_), [this, &host, holder = clip_["cont_mc"]](const LoadedRoom& room) {
+        const auto arrived = [this, &host, holder = clip_["cont_mc"]](const LoadedRoom& room) {
             if (!holder) // That visit is over, and `host` has gone with it.
                 return;
             enterRoom(room, host);
             host.startClock();
-        });
+        };
+        services_.fetchRoom(lev_, URLArray_.at(lev_), arrived);
     }
 }
 

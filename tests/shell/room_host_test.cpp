@@ -86,7 +86,7 @@ TEST_F(Visit, AFetchedRoomArrivesOnlyInTheVisitThatAskedForIt) {
     goToTitle();
     game->tap("play_btn");
     choose(17);
-    EXPECT_EQ(downloads.at(0).address, "https://example.org/games/vellumcrest/level17.pack");
+    EXPECT_THAT(downloads.at(0).address, testing::MatchesRegex("file:///.*/games/vellumcrest/level17.pack"));
     openOptions();
     game->tap("levelSelectBtn");
     choose(18);

@@ -1,0 +1,73 @@
+#include "fetched/fetcher.hpp"
+
+#include "engine/room.hpp"
+#include "fetched/room_package.hpp"
+#include "platform/download.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace tallowby::fetched {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+shell::LoadedRoom load(int room, const std::string& address, const std::string& publicKey,
+                       const std::stop_token& stop) {
+    const RoomPackage package = readRoom(unseal(platform::download(address, stop), room, publicKey), room, stop);
+    const auto create = [definition = package.definition](const display::Clip& holder, auto content,
+                                                          shell::RoomHost& host) {
+        return engine::Room::enter(holder, std::move(content), definition, host);
+    };
+    return {create, package.content};
+}
+
+/// A complaint may quote the package or the server.
+std::string oneLine(std::string text) {
+    constexpr std::size_t longest = 300;
+    text.resize(std::min(text.size(), longest));
+    std::ranges::replace_if(
+        text, [](unsigned char c) { return c < ' '; }, ' ');
+    return text;
+}
+
+} // namespace
+
+Fetcher::Fetcher(std::string publicKey, std::ostream& log, Delivery delivery, std::function<void()> wake)
+    : publicKey_(std::move(publicKey)), log_(log), delivery_(delivery), wake_(std::move(wake)) {}
+
+shell::RoomFetcher Fetcher::service() {
+    return
+        [this](int room, const std::string& address, Arrived arrived) { fetch(room, address, std::move(arrived)); };
+}
+
+void Fetcher::fetch(int room, const std::string& address, Arrived arrived) {
+    std::packaged_task<shell::LoadedRoom(const std::stop_token&)> task(
+        [room, address, key = publicKey_](const std::stop_token& stop) { return load(room, address, key, stop); });
+    room_ = room;
+    arrived_ = std::move(arrived);
+    result_ = task.get_future();
+    worker_ = std::jthread([task = std::move(task), wake = wake_](const std::stop_token& stop) mutable {
+        task(stop);
+        wake();
+    });
+}
+
+void Fetcher::deliver() {
+    if (!result_.valid() || (delivery_ == Delivery::WhenReady && result_.wait_for(0s) != std::future_status::ready))
+        return;
+    if (const auto room = takeResult())
+        std::exchange(arrived_, nullptr)(*room);
+}
+
+std::optional<shell::LoadedRoom> Fetcher::takeResult() {
+    try {
+        return result_.get();
+    } catch (const std::exception& error) {
+        log_ << "tallowby: room " << room_ << " cannot be fetched: " << oneLine(error.what()) << '\n';
+        return std::nullopt;
+    }
+}
+
+} // namespace tallowby::fetched

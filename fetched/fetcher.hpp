@@ -1,0 +1,46 @@
+// Downloads and checks a room on a thread of its own, and hands it over on the game's.
+#pragma once
+
+#include "shell/services.hpp"
+
+#include <future>
+#include <ostream>
+#include <thread>
+
+namespace tallowby::fetched {
+
+enum class Delivery {
+    WhenReady,
+    Awaited, ///< Takes no game time however long it really takes, so that a run on a virtual clock repeats.
+};
+
+/// Destroying it gives up the download that is under way.
+class Fetcher {
+public:
+    /// Each failure is one line in the log. `wake` is called from the other thread once there is news to deliver.
+    Fetcher(
+        std::string publicKey, std::ostream& log, Delivery delivery, std::function<void()> wake = [] {});
+
+    /// For the shell. Only the latest request counts: it ends any earlier one.
+    shell::RoomFetcher service();
+    /// Calls back the shell if its room has come. Never call it from a handler.
+    void deliver();
+
+private:
+    using Arrived = std::function<void(const shell::LoadedRoom&)>;
+
+    void fetch(int room, const std::string& address, Arrived arrived);
+    std::optional<shell::LoadedRoom> takeResult();
+
+    std::string publicKey_;
+    std::ostream& log_;
+    Delivery delivery_;
+    std::function<void()> wake_;
+
+    int room_ = 0;
+    Arrived arrived_;
+    std::future<shell::LoadedRoom> result_;
+    std::jthread worker_;
+};
+
+} // namespace tallowby::fetched

@@ -1,0 +1,97 @@
+#include "platform/download.hpp"
+
+#include <curl/curl.h>
+
+#include <array>
+#include <memory>
+
+namespace tallowby::platform {
+
+namespace {
+
+constexpr long maxRedirects = 10;
+constexpr int longestSleepMs = 60'000;
+
+template <class Object, class Release>
+std::unique_ptr<Object, Release> owned(Object* object, Release release) {
+    if (!object)
+        throw DownloadError("the download library cannot start");
+    return {object, release};
+}
+
+template <class Value>
+void setOption(CURL* request, CURLoption option, Value value) {
+    if (const CURLcode code = curl_easy_setopt(request, option, value); code != CURLE_OK)
+        throw DownloadError(curl_easy_strerror(code));
+}
+
+struct Body {
+    std::string bytes;
+    bool tooLarge = false;
+
+    static std::size_t append(char* data, std::size_t /*one*/, std::size_t count, void* self) {
+        Body& body = *static_cast<Body*>(self);
+        body.tooLarge = count > maxDownloadSize - body.bytes.size();
+        if (body.tooLarge)
+            return 0;
+        body.bytes.append(data, count);
+        return count;
+    }
+};
+
+/// Unlike the library's own blocking call, this can be woken at once.
+CURLcode perform(CURL* request, const std::stop_token& stop) {
+    const auto multi = owned(curl_multi_init(), [request](CURLM* used) {
+        curl_multi_remove_handle(used, request);
+        curl_multi_cleanup(used);
+    });
+    const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
+    CURLMcode code = curl_multi_add_handle(multi.get(), request);
+    while (code == CURLM_OK && !stop.stop_requested()) {
+        int count = 0;
+        code = curl_multi_perform(multi.get(), &count);
+        if (const CURLMsg* ended = curl_multi_info_read(multi.get(), &count))
+            return ended->data.result;
+        if (code == CURLM_OK)
+            code = curl_multi_poll(multi.get(), nullptr, 0, longestSleepMs, nullptr);
+    }
+    throw DownloadError(code == CURLM_OK ? "the download was given up" : curl_multi_strerror(code));
+}
+
+} // namespace
+
+std::string download(const std::string& address, const std::stop_token& stop) {
+    Body body;
+    std::array<char, CURL_ERROR_SIZE> complaint{};
+    const auto request = owned(curl_easy_init(), curl_easy_cleanup);
+    setOption(request.get(), CURLOPT_URL, address.c_str());
+    setOption(request.get(), CURLOPT_PROTOCOLS_STR, "https,http,file");
+    setOption(request.get(), CURLOPT_REDIR_PROTOCOLS_STR, "https,http");
+    setOption(request.get(), CURLOPT_FOLLOWLOCATION, 1L);
+    setOption(request.get(), CURLOPT_MAXREDIRS, maxRedirects);
+    setOption(request.get(), CURLOPT_FAILONERROR, 1L);
+    setOption(request.get(), CURLOPT_NOSIGNAL, 1L);
+    // Giving up must not wait for a name server that does not answer.
+    setOption(request.get(), CURLOPT_QUICK_EXIT, 1L);
+    setOption(request.get(), CURLOPT_ERRORBUFFER, complaint.data());
+    setOption(request.get(), CURLOPT_WRITEFUNCTION, &Body::append);
+    setOption(request.get(), CURLOPT_WRITEDATA, &body);
+
+    const CURLcode result = perform(request.get(), stop);
+    if (body.tooLarge)
+        throw DownloadError("it is larger than " + std::to_string(maxDownloadSize >> 20) + " MiB");
+    if (result != CURLE_OK)
+        throw DownloadError(complaint.front() != '\0' ? complaint.data() : curl_easy_strerror(result));
+    return std::move(body.bytes);
+}
+
+std::string fileAddress(const std::filesystem::path& file) {
+    const auto url = owned(curl_url(), curl_url_cleanup);
+    char* text = nullptr;
+    curl_url_set(url.get(), CURLUPART_SCHEME, "file", 0);
+    curl_url_set(url.get(), CURLUPART_PATH, std::filesystem::absolute(file).c_str(), CURLU_URLENCODE);
+    curl_url_get(url.get(), CURLUPART_URL, &text, 0);
+    return owned(text, curl_free).get();
+}
+
+} // namespace tallowby::platform

@@ -1,0 +1,22 @@
+// Ed25519 signatures. Keys are written in hexadecimal, and white space around them is ignored.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tallowby::platform {
+
+inline constexpr std::size_t signatureSize = 64;
+
+struct KeyPair {
+    std::string privateKey;
+    std::string publicKey;
+};
+
+KeyPair makeKeyPair();
+
+// Both throw std::invalid_argument for a text that is not a key of the right kind.
+std::string sign(std::string_view message, std::string_view privateKey);
+bool verify(std::string_view signature, std::string_view message, std::string_view publicKey);
+
+} // namespace tallowby::platform

@@ -1,0 +1,57 @@
+#include "tests/fetched/cellar.hpp"
+
+#include "fetched/room_package.hpp"
+#include "platform/files.hpp"
+#include "tests/support/content.hpp"
+#include "tools/bake/baker.hpp"
+
+namespace tallowby::test {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+platform::ArchiveFiles cellarFiles() {
+    static const platform::ArchiveFiles files = [] {
+        const auto folder = sourceFolder() / "tests/fetched/cellar";
+        auto baked = platform::filesOf(
+            bake::bake({.folder = folder, .kit = sourceFolder() / "content/kit", .cache = bake::defaultCache()}));
+        baked["room.json"] = platform::readFile(folder / "room.json");
+        return baked;
+    }();
+    return files;
+}
+
+platform::ArchiveFiles cellarWith(const std::string& file, const std::string& pointer, const json& value) {
+    platform::ArchiveFiles files = cellarFiles();
+    json edited = json::parse(files.at(file));
+    edited[json::json_pointer(pointer)] = value;
+    files[file] = edited.dump();
+    return files;
+}
+
+const platform::KeyPair& testKeys() {
+    static const platform::KeyPair keys = platform::makeKeyPair();
+    return keys;
+}
+
+std::string signedPackage(const platform::ArchiveFiles& files) {
+    return fetched::seal(platform::writeArchive(files), cellarRoom, testKeys().privateKey);
+}
+
+std::unique_ptr<drive::Driver> chooseRoomAt(const std::string& address, fetched::Delivery delivery) {
+    const ScratchFolder folder;
+    json settings;
+    settings["fetchedRooms"]["addresses"][std::to_string(cellarRoom)] = address;
+    settings["fetchedRooms"]["publicKey"] = testKeys().publicKey;
+    platform::replaceFile(folder / "settings.json", settings.dump(), platform::Durability::Cached);
+
+    auto game = std::make_unique<drive::Driver>(
+        app::HeadlessOptions{.settings = folder / "settings.json", .delivery = delivery});
+    game->wait(5s);
+    game->tap("play_btn");
+    game->tap(display::numbered("levl", cellarRoom));
+    game->wait(20ms);
+    return game;
+}
+
+} // namespace tallowby::test

@@ -1,0 +1,201 @@
+// The whole game against a real server.
+#include "fetched/room_package.hpp"
+#include "platform/download.hpp"
+#include "platform/files.hpp"
+#include "tests/fetched/cellar.hpp"
+#include "tests/support/scratch_folder.hpp"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <csignal>
+#include <semaphore>
+
+namespace tallowby::test {
+namespace {
+
+using namespace std::chrono_literals;
+using httplib::Request;
+using httplib::Response;
+using testing::HasSubstr;
+
+constexpr const char* binary = "application/octet-stream";
+
+class Fetching : public testing::Test {
+protected:
+    Fetching() {
+        setenv("no_proxy", "127.0.0.1", 1);
+        std::signal(SIGPIPE, SIG_IGN);
+        server_.Get("/.*", [this](const Request& request, Response& response) {
+            std::unique_lock lock(mutex_);
+            const httplib::Server::Handler handler = handlers_.at(request.path);
+            lock.unlock();
+            handler(request, response);
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        listening_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::yield();
+    }
+    ~Fetching() override { server_.stop(); }
+
+    /// Each gives the address at which it answers.
+    std::string answer(httplib::Server::Handler handler) {
+        const std::scoped_lock lock(mutex_);
+        const std::string path = "/" + std::to_string(handlers_.size());
+        handlers_[path] = std::move(handler);
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    std::string serve(const std::string& body) {
+        return answer([body](const Request&, Response& response) { response.set_content(body, binary); });
+    }
+    std::string redirectTo(const std::string& address) {
+        return answer([address](const Request&, Response& response) { response.set_redirect(address); });
+    }
+    /// Says that it has been `asked`, and sends the package only when it is told to `goOn`.
+    std::string stall() {
+        return answer([this](const Request&, Response& response) {
+            asked.release();
+            goOn.acquire();
+            response.set_content(package, binary);
+        });
+    }
+
+    const std::string package = signedPackage(cellarFiles());
+    std::counting_semaphore<> asked{0};
+    std::counting_semaphore<> goOn{0};
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, httplib::Server::Handler> handlers_;
+    httplib::Server server_;
+    int port_ = 0;
+    std::jthread listening_;
+};
+
+int seconds(drive::Driver& game) {
+    return game.device().game().mainclass().progress().timeCount(cellarRoom);
+}
+
+void leaveRoom(drive::Driver& game) {
+    game.tap("options");
+    game.wait(500ms);
+    game.tap("levelSelectBtn");
+}
+
+void chooseAgain(drive::Driver& game) {
+    leaveRoom(game);
+    game.tap("levl17");
+    game.wait(20ms);
+}
+
+TEST_F(Fetching, EveryVisitDownloadsTheRoomAndStartsItsClock) {
+    std::atomic<int> requests = 0;
+    const auto game = chooseRoomAt(redirectTo(answer([&](const Request&, Response& response) {
+        ++requests;
+        response.set_content(package, binary);
+    })));
+    game->wait(3s);
+    EXPECT_FALSE(game->find("loader_mc").visible());
+    EXPECT_EQ(seconds(*game), 3);
+    game->tap("hit1");
+
+    chooseAgain(*game);
+    EXPECT_EQ(game->state().inRoom.view, "main");
+    EXPECT_EQ(requests, 2);
+}
+
+TEST_F(Fetching, AFailureLeavesTheIndicatorUpAndWritesOneLine) {
+    const std::string archive = platform::writeArchive(cellarFiles());
+    std::string flipped = package;
+    flipped[flipped.size() / 2] ^= 1;
+    const ScratchFolder folder;
+    platform::replaceFile(folder / "sound.pack", package);
+    const auto layout = nlohmann::json::parse(cellarFiles().at("layout.json"));
+    const std::size_t root = layout["symbols"].size() - 1;
+    platform::ArchiveFiles cutPicture = cellarFiles();
+    std::string& picture = cutPicture.at(layout["pictures"][0][0]);
+    picture.resize(picture.size() - 8);
+
+    const auto truncated = [this](const Request&, Response& response) {
+        response.set_content_provider(package.size(), binary, [this](auto, auto, httplib::DataSink& sink) {
+            sink.write(package.data(), package.size() / 2);
+            return false;
+        });
+    };
+    const auto endless = [](const Request&, Response& response) {
+        response.set_chunked_content_provider(binary, [block = std::string(1 << 20, 'x')](auto, auto& sink) {
+            return sink.write(block.data(), block.size());
+        });
+    };
+    const auto altered = [this](const char* file, const std::string& pointer, const nlohmann::json& value) {
+        return serve(signedPackage(cellarWith(file, pointer, value)));
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {"http://127.0.0.1:1/", "connect"},
+        {"ftp://127.0.0.1:1/", "\"ftp\""},
+        {answer([](const Request&, Response& response) { response.status = 404; }), "404"},
+        {redirectTo(platform::fileAddress(folder / "sound.pack")), "\"file\""},
+        {answer(truncated), "bytes"},
+        {answer(endless), "larger than 64 MiB"},
+        {serve(""), "signature"},
+        {serve(flipped), "signature"},
+        {serve(fetched::seal(archive, cellarRoom, platform::makeKeyPair().privateKey)), "signature"},
+        {serve(fetched::seal(archive, cellarRoom + 1, testKeys().privateKey)), "signature"},
+        {serve(fetched::seal("no archive", cellarRoom, testKeys().privateKey)), "not a package"},
+        {serve(signedPackage(cutPicture)), ".webp"},
+        {altered("layout.json", "/pictures/0/1", 5000), "out of range"},
+        {altered("layout.json", "/symbols/" + std::to_string(root) + "/layers/0/symbol", root), "out of range"},
+        {altered("room.json", "/useRules/0/object", "rope"), "no object rope"},
+        {altered("room.json", "/two\nlines", 1), "two lines"},
+    };
+    for (const auto& [address, complaint] : cases) {
+        SCOPED_TRACE(complaint);
+        testing::internal::CaptureStderr();
+        const auto game = chooseRoomAt(address);
+        game->wait(3s);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(log, '\n'), 1);
+        EXPECT_TRUE(game->find("loader_mc").visible());
+        EXPECT_EQ(game->state().room, 0);
+        EXPECT_EQ(seconds(*game), 0);
+        leaveRoom(*game);
+        EXPECT_EQ(game->state().screen, "levelpage");
+        EXPECT_FALSE(game->device().store().find("selectCnt"));
+    }
+}
+
+// A game that waited for this server would never end the test.
+TEST_F(Fetching, ASilentServerHoldsUpNeitherTheGameNorItsEnd) {
+    auto game = chooseRoomAt(stall(), fetched::Delivery::WhenReady);
+    asked.acquire();
+    game->wait(3s);
+    chooseAgain(*game);
+    asked.acquire();
+    EXPECT_EQ(game->state().room, 0);
+    game.reset();
+    goOn.release(2);
+}
+
+TEST_F(Fetching, OnlyTheLatestRequestIsDeliveredAndOnlyWhenAskedFor) {
+    std::ostringstream log;
+    std::counting_semaphore<> woken{0};
+    std::vector<std::string> arrivals;
+    fetched::Fetcher fetcher(testKeys().publicKey, log, fetched::Delivery::WhenReady, [&] { woken.release(); });
+    fetcher.service()(cellarRoom, stall(), [&](const auto&) { arrivals.emplace_back("first"); });
+    asked.acquire();
+    fetcher.service()(cellarRoom, serve(package), [&](const auto&) { arrivals.emplace_back("second"); });
+    goOn.release();
+    woken.acquire();
+    woken.acquire();
+    EXPECT_THAT(arrivals, testing::IsEmpty());
+
+    fetcher.deliver();
+    fetcher.deliver();
+    EXPECT_THAT(arrivals, testing::ElementsAre("second"));
+    EXPECT_EQ(log.str(), "");
+}
+
+} // namespace
+} // namespace tallowby::test

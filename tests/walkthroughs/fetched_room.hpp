@@ -1,0 +1,11 @@
+// The tables of a fetched room, for its walkthrough.
+#pragma once
+
+#include "engine/definition.hpp"
+
+namespace tallowby::test {
+
+/// Read from the signed package that the build has made, as the game reads it.
+engine::RoomDefinition fetchedDefinitionOf(int room);
+
+} // namespace tallowby::test
