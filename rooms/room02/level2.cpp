@@ -54,7 +54,7 @@ std::vector<View> views() {
         ofBox("zoom2", "bg1"),                  // the desk
         {"zoom3", "zoom2", set(cl(1))},         // the train register
         ofBox("zoom5", "bg1",                   // the lockers
-              {pickup(FuseCrate), link("zss1", "zoom7"), wayToLock("zss2", "zoom10", open(4)),
+              {pickup(FuseCrate), pickup(DeskKey), link("zss1", "zoom7"), wayToLock("zss2", "zoom10", open(4)),
                wayToLock("zss3", "zoom13", open(3))}),
         {"zoom6", "zoom7"},
         ofBox("zoom7", "zoom5", {wayToLock("zss1", "zoom6", open(2)), link("zss3", "zoom8")}),
