@@ -1,0 +1,71 @@
+#include "engine/engine.hpp"
+#include "rooms/room14/puzzles.hpp"
+
+namespace tallowby::rooms::room14 {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::size_t tileCount = 9;
+constexpr int blank = 1;
+
+struct Word {
+    Goal looks;
+    Flag gate;
+    Flag shown;
+};
+
+struct SignRun {
+    Scene scene;
+    std::vector<Clip> tiles;
+    std::vector<Word> words{
+        {{2, 3, 4, 5, 1, 1, 1, 1, 1}, cl(1), open(21)},
+        {{1, 13, 12, 11, 10, 1, 1, 1, 1}, open(21), open(22)},
+        {{1, 1, 8, 1, 1, 1, 9, 7, 6}, open(22), open(23)},
+        {{1, 1, 16, 1, 1, 14, 15, 17, 1}, open(23), open(24)},
+    };
+
+    void startfun() {
+        forEach(21, 23, [](int number) { return clear(open(number)); })(scene);
+        tiles = piecesOf(scene, tileCount);
+        for (const Clip& tile : tiles)
+            tile.onPress([this, tile] { click_fun(tile); });
+    }
+
+    void click_fun(const Clip& tile) const {
+        tile.goTo(tile.frame() % tile.frameCount() + 1);
+        for (const Word& word : words) {
+            if (!showGoal(tiles, word.looks) || !scene.room.has(word.gate))
+                continue;
+            scene.room.set(word.shown);
+            if (&word == &words.back())
+                Puzzle{.atOnce = interstitial(), .solved = showFrame("/place8", 3)}.solve(scene, tiles);
+            else
+                flashAndClear();
+        }
+    }
+
+    void flashAndClear() const {
+        for (const Clip& tile : tiles) {
+            if (tile.frame() == blank)
+                continue;
+            tile.setGlow(display::Glow{});
+            tile.after(300ms, [tile] {
+                tile.setGlow(std::nullopt);
+                tile.goTo(blank);
+            });
+        }
+    }
+};
+
+} // namespace
+
+Step signLetters() {
+    return [](const Scene& scene) {
+        SignRun& run = scene.self.own<SignRun>(SignRun{scene});
+        Puzzle{}.whenLive(scene, [&run] { run.startfun(); });
+    };
+}
+
+} // namespace tallowby::rooms::room14

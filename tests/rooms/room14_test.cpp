@@ -1,0 +1,94 @@
+#include "rooms/room14/objects.hpp"
+#include "tests/walkthroughs/player.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tallowby::test {
+namespace {
+
+using namespace rooms::room14;
+using display::numbered;
+using engine::open;
+using engine::use;
+
+void setTiles(Player& player, const std::vector<int>& looks) {
+    int tile = 0;
+    for (const int look : looks)
+        player.turnTo(numbered("puzz6.s", ++tile), look);
+}
+
+TEST(Room14, TheLampsThinTheDarkAndTheNextShowingLiftsIt) {
+    Player player(14);
+    EXPECT_FALSE(player.driver.reach("zs7"));
+    player.playUntil(open(10));
+    player.wait(1s);
+    EXPECT_NEAR(player.clip("black").pose().alpha, 0.2, 0.01);
+    EXPECT_FALSE(player.driver.reach("hit3"));
+
+    player.goTo("zoom3");
+    EXPECT_FALSE(player.driver.reach("back_btn"));
+    player.goTo("bg1");
+    EXPECT_FALSE(player.clip("black").visible());
+    EXPECT_TRUE(player.driver.reach("hit3"));
+}
+
+TEST(Room14, ASpindleTakesOneReelOnceArmedAndOnceTheNoticeIsRead) {
+    Player player(14);
+    player.playUntil(taken(GoldReel));
+    const auto takes = [&](int armed, int object) {
+        player.goTo("zoom20");
+        player.tap(numbered("puz.s", armed));
+        player.useOn(object, "puz.ss1");
+        return !player.holds(object);
+    };
+    EXPECT_FALSE(takes(1, BlueReel));
+    player.goTo("zoom19");
+    EXPECT_FALSE(takes(2, BlueReel));
+    EXPECT_FALSE(takes(1, LockerValve));
+    EXPECT_EQ(player.status().selected, LockerValve);
+    EXPECT_TRUE(takes(1, BlueReel));
+    player.reenter();
+    EXPECT_FALSE(takes(1, RedReel));
+}
+
+TEST(Room14, TheSignWantsItsWordsInTurnInOneShowingAndOpensThoughLeftAtOnce) {
+    const std::vector<std::vector<int>> words{
+        {2, 3, 4, 5}, {1, 13, 12, 11, 10}, {1, 1, 8, 1, 1, 1, 9, 7, 6}, {1, 1, 16, 1, 1, 14, 15, 17}};
+    Player player(14);
+    player.playUntil(use(9));
+    setTiles(player, words[0]);
+    EXPECT_TRUE(player.has(open(21)));
+    player.reenter();
+    setTiles(player, words[1]);
+    EXPECT_FALSE(player.has(open(22)));
+
+    player.reenter();
+    for (const std::vector<int>& word : words) {
+        player.wait(300ms);
+        setTiles(player, word);
+    }
+    player.tap("back_btn");
+    player.wait(1s);
+    player.goTo("zoom32");
+    player.tap("thing2");
+    EXPECT_TRUE(player.holds(TicketWallet));
+}
+
+TEST(Room14, EitherHandleHidesTheOptionsAtOnceAndEndsTheRoomOnTime) {
+    for (const auto& [view, time] : {std::pair{"bg1", 1900ms}, std::pair{"zoom43", 2200ms}}) {
+        SCOPED_TRACE(view);
+        Player player(14);
+        player.playUntil(use(16));
+        player.goTo(view);
+        player.tap("zs5");
+        EXPECT_FALSE(player.driver.reach("options"));
+        player.wait(time - 1ms);
+        EXPECT_FALSE(player.clip("next1").visible());
+        EXPECT_TRUE(player.driver.taps().empty());
+        player.wait(1ms);
+        EXPECT_TRUE(player.hasWon());
+    }
+}
+
+} // namespace
+} // namespace tallowby::test
