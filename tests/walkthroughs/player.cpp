@@ -172,7 +172,10 @@ void Player::stepTowards(const std::string& view) {
         }
         onTheWay = step->from;
     }
-    tap(room_.find("prevbtn").visible() ? "prevbtn" : names().back);
+    if (const auto home = lastStepTo(mainView); home && home->from == here)
+        tap(home->link);
+    else
+        tap(room_.find("prevbtn").visible() ? "prevbtn" : names().back);
 }
 
 void Player::goToView(const std::string& view) {
