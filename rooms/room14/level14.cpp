@@ -156,7 +156,7 @@ Step locker() {
     return {onFrame(1, target(17)), openOnce(use(17), 5),
             onFrame(2, {hide("/next2"), hide("/zss1"), hide("/zss2"), onClick("zs25", showFrame(3))}),
             stepping({.from = 3}),
-            onFrame(5, {show("/next2"), show("/zss1"), show("/zss2"), link("zs3", "zoom17"), lockerShelves()})};
+            onFrame(5, {show("/next2"), show("/zss1"), show("/zss2"), link("zss3", "zoom17"), lockerShelves()})};
 }
 
 Step rewinder() {

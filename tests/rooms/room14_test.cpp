@@ -56,6 +56,7 @@ TEST(Room14, TheSignWantsItsWordsInTurnInOneShowingAndOpensThoughLeftAtOnce) {
         {2, 3, 4, 5}, {1, 13, 12, 11, 10}, {1, 1, 8, 1, 1, 1, 9, 7, 6}, {1, 1, 16, 1, 1, 14, 15, 17}};
     Player player(14);
     player.playUntil(use(9));
+    player.wait(100ms);
     setTiles(player, words[0]);
     EXPECT_TRUE(player.has(open(21)));
     player.reenter();

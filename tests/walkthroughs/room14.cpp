@@ -62,7 +62,7 @@ Walkthrough booth() {
             .routes = {{"zoom3", "bg1", "next1"},
                        {"bg1", "zoom3", "next2"},
                        {"zoom15", "zoom14", "zss4"},
-                       {"zoom17", "zoom3", "zs3"},
+                       {"zoom17", "zoom3", "zss3"},
                        {"zoom20", "zoom3", "zss1"},
                        {"zoom22", "zoom20", "zss51"},
                        {"zoom30", "bg1", "hit8"},
