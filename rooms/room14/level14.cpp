@@ -94,15 +94,17 @@ UseRule fuseRule(int circuit) {
 }
 
 UseRule valveRule(Object valve, int socket) {
-    return {.object = valve,
-            .target = 7,
-            .sets = use(6 + socket),
-            .effect = {showFrame(numbered("place8.p", socket), 2), when(signHasAllValves(), showFrame("place8", 2))}};
+    return {
+        .object = valve,
+        .target = 7,
+        .sets = use(6 + socket),
+        .effect = {showFrame(numbered("place8.p", socket), 2), when(signHasAllValves(), showFrame("place8", 2))}};
 }
 
 /// The target, its flag and its prop share one number.
 UseRule unlocks(Object object, int place) {
-    return {.object = object, .target = place, .sets = use(place), .effect = showFrame(numbered("place", place), 2)};
+    return {
+        .object = object, .target = place, .sets = use(place), .effect = showFrame(numbered("place", place), 2)};
 }
 
 std::vector<UseRule> useRules() {
@@ -141,14 +143,12 @@ Step vent() {
 }
 
 Step drawer() {
-    return container({.target = 6,
-                      .opened = use(6),
-                      .offers = pickup(Programme),
-                      .steps = {.to = 3, .blocker = std::nullopt}});
+    return container(
+        {.target = 6, .opened = use(6), .offers = pickup(Programme), .steps = {.to = 3, .blocker = std::nullopt}});
 }
 
 Step lockerShelves() {
-    return {pickup(RedReel), pickup(BlueReel), pickup(LockerValve), pickup(GoldReel)};
+    return {pickup(TopReel), pickup(MiddleReel), pickup(LockerValve), pickup(BottomReel)};
 }
 
 /// From the turn of its key until it stands open, there is no way off the second wall.
@@ -166,8 +166,9 @@ Step rewinder() {
 
 Step signBoard(Step offers) {
     const auto restore = [](int n) { return when(use(6 + n), showFrame(numbered("p", n), 2)); };
-    return {onFrame(1, {forEach(1, 3, restore), when(open(24), showFrame(3), when(signHasAllValves(), showFrame(2)))}),
-            onFrame(3, std::move(offers))};
+    return {
+        onFrame(1, {forEach(1, 3, restore), when(open(24), showFrame(3), when(signHasAllValves(), showFrame(2)))}),
+        onFrame(3, std::move(offers))};
 }
 
 /// Each token brings on the next scene.

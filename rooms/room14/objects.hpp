@@ -14,9 +14,9 @@ enum Object {
     LockerValve,
     AmplifierValve,
     CannedValve,
-    RedReel,
-    BlueReel,
-    GoldReel,
+    TopReel,
+    MiddleReel,
+    BottomReel,
     Fuses,
     Tokens
 };

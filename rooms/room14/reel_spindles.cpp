@@ -38,7 +38,7 @@ struct SpindleRun {
         const int object = room.selected();
         if (object == 0 || !room.has(cl(2)))
             return;
-        const bool fits = str1 == spindle && object >= RedReel && object <= GoldReel;
+        const bool fits = str1 == spindle && object >= TopReel && object <= BottomReel;
         arm(0);
         if (!fits)
             return;

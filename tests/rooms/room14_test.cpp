@@ -34,21 +34,21 @@ TEST(Room14, TheLampsThinTheDarkAndTheNextShowingLiftsIt) {
 
 TEST(Room14, ASpindleTakesOneReelOnceArmedAndOnceTheNoticeIsRead) {
     Player player(14);
-    player.playUntil(taken(GoldReel));
+    player.playUntil(taken(BottomReel));
     const auto takes = [&](int armed, int object) {
         player.goTo("zoom20");
         player.tap(numbered("puz.s", armed));
         player.useOn(object, "puz.ss1");
         return !player.holds(object);
     };
-    EXPECT_FALSE(takes(1, BlueReel));
+    EXPECT_FALSE(takes(1, MiddleReel));
     player.goTo("zoom19");
-    EXPECT_FALSE(takes(2, BlueReel));
+    EXPECT_FALSE(takes(2, MiddleReel));
     EXPECT_FALSE(takes(1, LockerValve));
     EXPECT_EQ(player.status().selected, LockerValve);
-    EXPECT_TRUE(takes(1, BlueReel));
+    EXPECT_TRUE(takes(1, MiddleReel));
     player.reenter();
-    EXPECT_FALSE(takes(1, RedReel));
+    EXPECT_FALSE(takes(1, TopReel));
 }
 
 TEST(Room14, TheSignWantsItsWordsInTurnInOneShowingAndOpensThoughLeftAtOnce) {

@@ -23,9 +23,9 @@ Done backInSight(const char* wall, const char* path) {
 Goal fitReel(int spindle) {
     return {open(10 + spindle), "zoom22", [spindle](Player& player) {
                 player.tap(numbered("puz.s", spindle));
-                player.useOn(player.holds(RedReel)    ? RedReel
-                             : player.holds(BlueReel) ? BlueReel
-                                                      : GoldReel,
+                player.useOn(player.holds(TopReel)      ? TopReel
+                             : player.holds(MiddleReel) ? MiddleReel
+                                                        : BottomReel,
                              numbered("puz.ss", spindle));
             }};
 }
@@ -95,9 +95,9 @@ Walkthrough booth() {
                 useOn(LockerKey, "zoom3", 17, use(17)),
                 tapOn("zoom3", "zs25", backInSight("zoom3", "next2")),
                 take(LockerValve, "zoom3"),
-                take(RedReel, "zoom17"),
-                take(BlueReel, "zoom17"),
-                take(GoldReel, "zoom17"),
+                take(TopReel, "zoom17"),
+                take(MiddleReel, "zoom17"),
+                take(BottomReel, "zoom17"),
                 visit("zoom19", cl(2)),
                 fitReel(1),
                 fitReel(2),
