@@ -1,0 +1,217 @@
+// Room 15, the prospector's assay cabin.
+#include "engine/engine.hpp"
+#include "rooms/room15/objects.hpp"
+#include "rooms/room15/puzzles.hpp"
+
+namespace tallowby::rooms {
+
+namespace room15 {
+namespace {
+
+using namespace engine;
+
+/// Most views are the same cabin from nearer or farther, so each keeps all of it up to date.
+Step cabin() {
+    return {pictureOf(Deed),
+            pictureOf(Mould),
+            pictureOf(Slab),
+            pictureOf(LeadShot),
+            when(open(1), showFrame("cup1", 2)),
+            when(use(1), showFrame("loc", 5)),
+            when(open(2), showFrame("cup2", 2)),
+            when(open(3), showFrame("bagg", 2)),
+            when(open(4), showFrame("rock", 2)),
+            when(open(8), showFrame("box", 2))};
+}
+
+View ofCabin(std::string label, Step script = {}) {
+    return {.label = std::move(label), .back = "bg1", .script = {cabin(), std::move(script)}};
+}
+
+/// The way to a lock's own view, which closes once it is solved.
+Step wayToLock(const std::string& name, std::string view, Flag solved) {
+    return {link(name, std::move(view)), hideOnce(std::move(solved), name)};
+}
+
+/// The door stands open, its chains fall, and the bag has been knocked over.
+Step aftermath() {
+    return {showFrame("fdoor", 2), showFrame("bagg", 3), playFrom("ch1", 2), playFrom("ch2", 2),
+            playFrom("ch3", 2)};
+}
+
+std::vector<View> views() {
+    return {
+        {.label = "bg1",
+         .script = {cabin(), when(open(11), aftermath())},
+         .hits = {"zoom3", "zoom5", "zoom8", "zoom9", "zoom15", "zoom20", "zoom29", "zoom32", "zoom40", "zoom41",
+                  "zoom43", "zoom44"}},
+        ofCabin("zoom3", pickup(Deed)),                           // the notice board
+        ofCabin("zoom5", wayToLock("zss1", "zoom6", open(1))),    // the wall cabinet
+        ofCabin("zoom8", pickup(Mould)),                          // the furnace
+        ofCabin("zoom9", pickup(LeadShot)),                       // the barrel
+        ofCabin("zoom15", wayToLock("zss2", "zoom17", use(1))),   // the safe
+        ofCabin("zoom20", wayToLock("zss3", "zoom22", open(2))),  // the bench
+        ofCabin("zoom29", pickup(Slab)),                          // the window sill
+        ofCabin("zoom32", wayToLock("zss4", "zoom36", open(3))),  // the bag
+        ofCabin("zoom40"),                                        // the boulder
+        ofCabin("zoom41"),                                        // the slide viewer
+        ofCabin("zoom43", wayToLock("zss41", "zoom46", open(8))), // the exploder
+        ofCabin("zoom44", when(open(11), goToView("zoom45"))),    // the door
+        {"zoom6", "zoom5"},
+        {"zoom17", "zoom15"},
+        {"zoom22", "zoom20"},
+        {"zoom36", "zoom32"},
+        {"zoom42", "zoom41", set(cl(7))},
+        {"zoom46", "zoom43"},
+        {.label = "zoom45", .script = complete()},
+    };
+}
+
+std::vector<Panel> panels() {
+    return {
+        {.object = Deed},         {.object = Mould, .usedUp = th(CastKey), .guard = fr(1)},
+        {.object = Notebook},     {.object = Tin, .usedUp = th(Acid), .guard = fr(2)},
+        {.object = Slab},         {.object = Pouch, .usedUp = th(BlastingPlan), .guard = fr(3)},
+        {.object = BlastingPlan},
+    };
+}
+
+std::vector<UseRule> useRules() {
+    return {
+        {.object = CastKey, .target = 1, .sets = use(1), .effect = showFrame("place1", 2)},
+        {.object = Crank,
+         .target = 2,
+         .sets = use(2),
+         .effect = {hide("pla.hitstobj2"), showFrame("pla.place2", 2)}},
+        {.object = Slide, .target = 3, .sets = use(3), .effect = showFrame("pla", 3), .fate = Fate::Lent},
+        {.object = LeadShot, .target = 4, .sets = use(4), .effect = showFrame("panel2.objj", 2)},
+        {.object = Blowlamp,
+         .target = 4,
+         .when = use(4),
+         .effect = {hide("panel2.hitstobj4"), showFrame("panel2.objj", 3)}},
+        {.object = Acid, .target = 5, .sets = use(5), .effect = showFrame("panel5.objj", 4)},
+    };
+}
+
+/// Each lock takes away the thing that gave its answer.
+std::vector<FreeRule> freeRules() {
+    return {
+        {.operation = 1, .object = Deed, .when = open(1), .guard = fr(5)},
+        {.operation = 2, .object = Notebook, .guard = fr(4)},
+        {.operation = 3, .object = Slab, .guard = fr(11)},
+        {.operation = 4, .object = BlastingPlan, .when = open(4), .guard = fr(6)},
+        {.operation = 5, .object = Slide, .when = open(8), .guard = fr(8)},
+    };
+}
+
+/// The key turns in its own close-up, and the safe is found open a step back.
+Step safeLock() {
+    return {onFrame(1, target(1)), onFrame(2, block()), stepping({.to = 4, .blocker = std::nullopt}),
+            onFrame(4, after(300ms, {unblock(), goToView("zoom15")}))};
+}
+
+/// It takes the crank, then with its shutter wound open the slide, and then it can be looked into.
+Step viewer() {
+    return {onFrame(1, {target(2), when(use(2), {hide("hitstobj2"), showFrame("place2", 2)})}), openOnce(open(10)),
+            onFrame(2, target(3)), onFrame(3, link("zss5", "zoom42"))};
+}
+
+Step viewerCrank() {
+    return {onFrame(2, onClick("zss51", {set(open(10)), showFrame(3)})), onFrame(3, playFrom("/pla.cir", 2))};
+}
+
+Step exploder() {
+    return onFrame(2, onClick("zss415", {set(open(11)), showFrame("ox", 3), after(300ms, goToView("bg1"))}));
+}
+
+/// Filled with shot on frame 2, it is heated from frame 3 and gives up a key.
+Step casting() {
+    return {onFrame(2, setLook(Mould, 2)), onFrame(3, setLook(Mould, 3)),
+            stepping({.from = 3, .to = 6, .blocker = std::nullopt}),
+            onFrame(6, {pickup(CastKey), setLook(Mould, 6)})};
+}
+
+/// It is untied, unwrapped, etched, and at last looked at closely.
+Step etching() {
+    return {onFrame(1, onClick("zsk2", showFrame(2))),
+            onFrame(2, {setLook(Slab, 2), onClick("zsl2", showFrame(3))}),
+            onFrame(3, {setLook(Slab, 3), target(5)}), stepping({.from = 4, .to = 6, .blocker = std::nullopt}),
+            onFrame(6, {setLook(Slab, 6), onClick("zs31", showFrame(7))})};
+}
+
+/// A lock that opens only for someone who has seen its clue.
+Puzzle afterSeeing(Condition clue, Step solved) {
+    return {.gate = std::move(clue), .atOnce = interstitial(), .solved = std::move(solved)};
+}
+
+Step cabinetLock() {
+    Puzzle puzzle = afterSeeing(lookShows(Deed, 2), {set(open(1)), freefun(1), goToView("zoom5")});
+    puzzle.start = 0ms;
+    return lampLock({3, 4, 1, 2}, puzzle);
+}
+
+/// Once all five are lit, the charges go off whether anyone watches or not.
+Step charges() {
+    Puzzle puzzle = afterSeeing(lookShows(BlastingPlan, 2), {set(open(4)), freefun(4), showFrame("/rock", 2)});
+    puzzle.delay = 1000ms;
+    puzzle.survivesView = true;
+    return orderedPresses({.buttons = 5}, puzzle);
+}
+
+Step armingLever() {
+    Puzzle puzzle = afterSeeing(cl(7), {set(open(8)), freefun(5), goToView("zoom43")});
+    puzzle.delay = 200ms;
+    return sweepAndReturn(puzzle);
+}
+
+Behaviours behaviours() {
+    return {
+        {"cup1", onFrame(2, pickup(Blowlamp))},
+        {"cup2", onFrame(2, pickup(Tin))},
+        {"loc", onFrame(5, pickup(Notebook))},
+        {"place1", safeLock()},
+        {"bagg", onFrame(2, {pickup(Pouch), pickup(Slide)})},
+        {"rock", onFrame(2, pickup(Crank))},
+        {"pla", viewer()},
+        {"place2", viewerCrank()},
+        {"cir", onFrame(32, showFrame("/pla", 2))},
+        {"box", exploder()},
+
+        {"Deed", lookSwitch(Deed)},
+        {"MouldPanel", onFrame(1, target(4))},
+        {"Mould", casting()},
+        {"Notebook", lookSwitch(Notebook, "zs2")},
+        {"Tin", {lookSwitch(Tin, "zs3"), onFrame(2, pickup(Acid))}},
+        {"Slab", etching()},
+        {"PouchPanel", onFrame(1, pickup(BlastingPlan))},
+        {"BlastingPlan", lookSwitch(BlastingPlan, "zs4")},
+
+        {"solz1", cabinetLock()},
+        {"solz2", dialLock({.goal = {4, 3, 2, 1}},
+                           afterSeeing(lookShows(Notebook, 2), {set(open(2)), freefun(2), goToView("zoom20")}))},
+        {"solz3", dialLock({.goal = {3, 1, 5, 9}},
+                           afterSeeing(lookShows(Slab, 6), {set(open(3)), freefun(3), goToView("zoom32")}))},
+        {"solz4", charges()},
+        {"solz5", armingLever()},
+    };
+}
+
+} // namespace
+} // namespace room15
+
+engine::RoomDefinition level15() {
+    using namespace room15;
+    return {.number = 15,
+            .variant = {.panels = {.open = {564, 326}, .parked = {-1037, 326}, .entry = display::Point{1899, 326}}},
+            .objects = Slide,
+            .views = views(),
+            .panels = panels(),
+            .useRules = useRules(),
+            .freeRules = freeRules(),
+            .behaviours = behaviours(),
+            .finished = open(11),
+            .completion = {.savesFirst = false, .interstitial = true, .hidesBack = true, .afterScore = 400ms},
+            .onBack = when(use(3) && !open(8), giveBack(Slide))};
+}
+
+} // namespace tallowby::rooms
