@@ -33,10 +33,10 @@ Step wayToLock(const std::string& name, std::string view, Flag solved) {
     return {link(name, std::move(view)), hideOnce(std::move(solved), name)};
 }
 
-/// The door stands open, its chains fall, and the bag has been knocked over.
+/// The plunger is down, the door stands open, its chains fall, and the bag has been knocked over.
 Step aftermath() {
-    return {showFrame("fdoor", 2), showFrame("bagg", 3), playFrom("ch1", 2), playFrom("ch2", 2),
-            playFrom("ch3", 2)};
+    return {showFrame("fdoor", 2), showFrame("bagg", 3), showFrame("box.ox", 3),
+            playFrom("ch1", 2),    playFrom("ch2", 2),   playFrom("ch3", 2)};
 }
 
 std::vector<View> views() {
