@@ -1,0 +1,50 @@
+#include "rooms/room09/objects.hpp"
+#include "tests/walkthroughs/player.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tallowby::test {
+namespace {
+
+using namespace rooms::room09;
+
+TEST(Room9, APendingTickDoesNotKnockTheTableClockOffItsRunDown) {
+    Player player(9);
+    player.playUntil(taken(Sand));
+    player.goTo("s14");
+    player.useOn(Sand, "hitobj6");
+    player.wait(1200ms);
+    EXPECT_EQ(player.frame("tableclock"), 20);
+    EXPECT_TRUE(player.driver.reach("backbtn"));
+}
+
+TEST(Room9, TheWallClockStaysShutUntilTheTableOfBearingsHasBeenSeen) {
+    Player player(9);
+    player.playUntil(engine::use(3));
+    player.goTo("s8");
+    player.drag("bigneedle", {{670, 187}});
+    player.drag("smallneedle", {{465, 392}});
+    player.wait(1s);
+    EXPECT_FALSE(player.has({"openclk"}));
+    EXPECT_FALSE(player.holds(Needle));
+}
+
+TEST(Room9, TheMagneticHandCannotBeReachedWithoutTheMagnet) {
+    Player player(9);
+    player.goTo("s16");
+    player.wait(1s);
+    EXPECT_FALSE(player.driver.reach("bigneedle"));
+}
+
+TEST(Room9, TheLensMayBeFittedBeforeTheCandleIsLit) {
+    Player player(9);
+    constexpr std::size_t lightingTheCandle = 6;
+    for (std::size_t goal = 0; !player.has(engine::use(8)); ++goal)
+        if (goal != lightingTheCandle)
+            player.achieve(goal);
+    EXPECT_EQ(player.frame("rayframe"), 3);
+    player.win();
+}
+
+} // namespace
+} // namespace tallowby::test
