@@ -149,6 +149,10 @@ Step link(std::string path, std::string view) {
     return onClick(std::move(path), goToView(std::move(view)));
 }
 
+Step linkUntil(const std::string& path, std::string view, Flag solved) {
+    return {link(path, std::move(view)), hideOnce(std::move(solved), path)};
+}
+
 Step pictureOf(int object, std::string path) {
     return [object, path = std::move(path)](const Scene& scene) {
         scene.room.hideOnceTaken(pickupOf(scene, path, object), scene.room.names().taken(object));

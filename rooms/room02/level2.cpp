@@ -19,11 +19,6 @@ View ofBox(std::string label, std::string back, Step script = {}) {
                        forEach(12, 15, [](int n) { return pictureOfPiece(CornerPlates, n); }), std::move(script)}};
 }
 
-/// The way to a lock's own view, which closes once it is solved.
-Step wayToLock(const std::string& path, std::string view, Flag solved) {
-    return {link(path, std::move(view)), hideOnce(std::move(solved), path)};
-}
-
 // The four corners of the last locker are targets 3 to 6, and the plates fitted to them are c1 to c4.
 
 Step forEachCorner(const std::function<Step(int target, std::string plate)>& step) {
@@ -54,10 +49,10 @@ std::vector<View> views() {
         ofBox("zoom2", "bg1"),                  // the desk
         {"zoom3", "zoom2", set(cl(1))},         // the train register
         ofBox("zoom5", "bg1",                   // the lockers
-              {pickup(FuseCrate), pickup(DeskKey), link("zss1", "zoom7"), wayToLock("zss2", "zoom10", open(4)),
-               wayToLock("zss3", "zoom13", open(3))}),
+              {pickup(FuseCrate), pickup(DeskKey), link("zss1", "zoom7"), linkUntil("zss2", "zoom10", open(4)),
+               linkUntil("zss3", "zoom13", open(3))}),
         {"zoom6", "zoom7"},
-        ofBox("zoom7", "zoom5", {wayToLock("zss1", "zoom6", open(2)), link("zss3", "zoom8")}),
+        ofBox("zoom7", "zoom5", {linkUntil("zss1", "zoom6", open(2)), link("zss3", "zoom8")}),
         ofBox("zoom8", "zoom7"),
         {"zoom10", "zoom5"},
         ofBox("zoom12", "bg1", forEach(12, 15, [](int n) { return piece(CornerPlates, n); })), // the levers

@@ -17,25 +17,20 @@ View ofStudy(std::string label, Step script = {}) {
                        std::move(script)}};
 }
 
-/// The way to a lock's own view, which closes once it is solved.
-Step wayToLock(std::string view, Flag solved) {
-    return {link("zss1", std::move(view)), hideOnce(std::move(solved), "zss1")};
-}
-
 std::vector<View> views() {
     return {
         {.label = "bg1",
          .script = ofStudy("bg1").script,
          .hits = {"zoom1", "zoom3", "zoom4", "zoom5", "zoom10", "zoom12", "zoom15", "zoom19", "zoom29", "zoom31"}},
-        ofStudy("zoom1", pickup(FishFood)),              // the shelves
-        ofStudy("zoom3"),                                // the aquarium
-        ofStudy("zoom4"),                                // the fern
-        ofStudy("zoom5"),                                // the desk
-        ofStudy("zoom10", wayToLock("zoom11", open(3))), // the tile picture
-        ofStudy("zoom12", pickup(FieldNote)),            // the window sill
-        ofStudy("zoom15", wayToLock("zoom17", open(4))), // the cupboards
-        ofStudy("zoom29", wayToLock("zoom30", open(5))), // the collector's chest
-        ofStudy("zoom31"),                               // the door
+        ofStudy("zoom1", pickup(FishFood)),                      // the shelves
+        ofStudy("zoom3"),                                        // the aquarium
+        ofStudy("zoom4"),                                        // the fern
+        ofStudy("zoom5"),                                        // the desk
+        ofStudy("zoom10", linkUntil("zss1", "zoom11", open(3))), // the tile picture
+        ofStudy("zoom12", pickup(FieldNote)),                    // the window sill
+        ofStudy("zoom15", linkUntil("zss1", "zoom17", open(4))), // the cupboards
+        ofStudy("zoom29", linkUntil("zss1", "zoom30", open(5))), // the collector's chest
+        ofStudy("zoom31"),                                       // the door
         {"zoom11", "zoom10"},
         {"zoom17", "zoom15"},
         {"zoom19", "bg1"}, // the case of beetles

@@ -29,10 +29,6 @@ Step targetUntilUsed(int number) {
     return {target(number), hideOnce(use(number), numbered("hitstobj", number))};
 }
 
-Step wayToLock(std::string hotSpot, std::string view, Flag solved) {
-    return {link(hotSpot, std::move(view)), hideOnce(std::move(solved), hotSpot)};
-}
-
 /// Most views are the same scene from nearer or farther, so each keeps all of it up to date.
 View ofHut(std::string label, Step script = {}) {
     return {.label = std::move(label),
@@ -54,15 +50,15 @@ std::vector<View> views() {
                   "zoom22"}},
         ofHut("zoom1", set(steleSeen)),
         // The finds chest, and the locks of its four drawers.
-        ofHut("zoom2", {wayToLock("ccc1", "zoom3", open(1)), wayToLock("ccc2", "zoom6", use(2)),
-                        wayToLock("ccc3", "zoom4", use(6)), wayToLock("ccc4", "zoom16", open(3))}),
+        ofHut("zoom2", {linkUntil("ccc1", "zoom3", open(1)), linkUntil("ccc2", "zoom6", use(2)),
+                        linkUntil("ccc3", "zoom4", use(6)), linkUntil("ccc4", "zoom16", open(3))}),
         {"zoom3", "zoom2"},
         {"zoom6", "zoom2", {targetUntilUsed(2), when(use(2), showFrame("butt", 2))}},
         {"zoom4", "zoom2", forEach(socketTarget(1), socketTarget(4), targetUntilUsed)},
         {"zoom16", "zoom2"},
         ofHut("zoom5", targetUntilUsed(1)), // the cot
         ofHut("zoom7", targetUntilUsed(3)), // the lamp and the bag
-        {"zoom9", "bg1", {wayToLock("ccc6", "zoom10", open(2)), when(open(2), showFrame("box", 2))}},
+        {"zoom9", "bg1", {linkUntil("ccc6", "zoom10", open(2)), when(open(2), showFrame("box", 2))}},
         {"zoom10", "bg1"},
         // The four painted pots.
         ofHut("zoom12", set(gap(3))),
@@ -70,7 +66,7 @@ std::vector<View> views() {
         ofHut("zoom14", set(gap(5))),
         ofHut("zoom15", set(gap(6))),
         ofHut("zoom17", pickup(Postcard)),
-        ofHut("zoom18", wayToLock("ccc5", "zoom19", open(4))), // the trunk
+        ofHut("zoom18", linkUntil("ccc5", "zoom19", open(4))), // the trunk
         {"zoom19", "zoom18"},
         ofHut("zoom22", targetUntilUsed(9)), // the door
     };

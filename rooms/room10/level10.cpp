@@ -69,11 +69,6 @@ View ofCabin(std::string label, Step script = {}, std::string back = "bg1") {
     return {.label = std::move(label), .back = std::move(back), .script = {cabin(), std::move(script)}};
 }
 
-/// The way to a lock's own view, which closes once it is open.
-Step wayToLock(const std::string& hotSpot, std::string view, Flag opened) {
-    return {link(hotSpot, std::move(view)), hideOnce(std::move(opened), hotSpot)};
-}
-
 std::vector<View> views() {
     return {
         {.label = "bg1",
@@ -81,17 +76,17 @@ std::vector<View> views() {
          .hits = {"zoom1", "zoom3", "zoom5", "zoom8", "zoom15", "zoom11", "zoom16", "zoom19", "zoom20", "zoom22",
                   "zoom29", "zoom30"}},
         ofCabin("zoom1", pickup(Magnifier)),                            // the chart table
-        ofCabin("zoom3", wayToLock("zss11", "zoom4", safeOpen)),        // the safe
+        ofCabin("zoom3", linkUntil("zss11", "zoom4", safeOpen)),        // the safe
         ofCabin("zoom5"),                                               // the porthole
-        ofCabin("zoom8", wayToLock("zss3", "zoom9", chestOpen)),        // the sea chest
+        ofCabin("zoom8", linkUntil("zss3", "zoom9", chestOpen)),        // the sea chest
         ofCabin("zoom15", {link("zss6", "zoom10"), set(pennantsSeen)}), // the pennants
         ofCabin("zoom19"),                                              // the sack
         ofCabin("zoom20", pickup(Atlas)),                               // the bunk
         ofCabin("zoom22"),                                              // the case of planets
         ofCabin("zoom24", {}, "zoom11"),                                // the wardrobe's door
         ofCabin("zoom29", pickup(Chart)),                               // the shelf
-        ofCabin("zoom30", wayToLock("zss7", "zoom28", doorUnlocked)),   // the door
-        ofCabin("zoom11", {wayToLock("zss4", "zoom24", use(4)), wayToLock("zss5", "zoom13", flagLockerOpen)}),
+        ofCabin("zoom30", linkUntil("zss7", "zoom28", doorUnlocked)),   // the door
+        ofCabin("zoom11", {linkUntil("zss4", "zoom24", use(4)), linkUntil("zss5", "zoom13", flagLockerOpen)}),
         {"zoom4", "zoom3"},
         {"zoom7", "zoom5"}, // the buoys
         {"zoom9", "zoom8", set(knotsSeen)},

@@ -27,14 +27,9 @@ View ofHut(std::string label, Step script = {}, std::string back = "bg1") {
     return {.label = std::move(label), .back = std::move(back), .script = {refreshHut(), std::move(script)}};
 }
 
-/// The way to a lock's own view, which closes once it is solved.
-Step wayToLock(const std::string& hotSpot, std::string view, Flag solved) {
-    return {link(hotSpot, std::move(view)), hideOnce(std::move(solved), hotSpot)};
-}
-
 Step desk() {
     return {forEach(firstTube, lastTube, [](int tube) { return piece(SampleTubes, tube); }), pickup(Satchel),
-            wayToLock("zss3", "zoom11", open(3)), link("zss31", "zoom16")};
+            linkUntil("zss3", "zoom11", open(3)), link("zss31", "zoom16")};
 }
 
 std::vector<View> views() {
@@ -45,11 +40,11 @@ std::vector<View> views() {
         ofHut("zoom1", pickup(RationTin)),                   // the provisions
         ofHut("zoom2"),                                      // the stove
         ofHut("zoom3"),                                      // the rubbing board
-        ofHut("zoom5", wayToLock("zss2", "zoom7", open(1))), // the globe
+        ofHut("zoom5", linkUntil("zss2", "zoom7", open(1))), // the globe
         ofHut("zoom8"),                                      // the route compass
         ofHut("zoom10", desk()),
         ofHut("zoom16", {target(2), hideOnce(use(2), "hitstobj2")}, "zoom10"), // the easel
-        ofHut("zoom20", wayToLock("zss4", "zoom22", open(4))),                 // the signal locker
+        ofHut("zoom20", linkUntil("zss4", "zoom22", open(4))),                 // the signal locker
         ofHut("zoom23"),                                                       // the door
         {"zoom4", "zoom3"},
         {"zoom7", "zoom5"},

@@ -31,11 +31,6 @@ View ofStore(std::string label, std::string back, Step script = {}) {
             .script = {when(open(3), showFrame("cup2", 2)), std::move(script)}};
 }
 
-/// The way to a lock's own view, which closes once it is solved.
-Step wayToLock(const std::string& hotSpot, std::string view, Flag solved) {
-    return {link(hotSpot, std::move(view)), hideOnce(std::move(solved), hotSpot)};
-}
-
 /// Until it is shown with all four lamps on, only the fuses and the fuse board can be looked at.
 View mainView() {
     const Step darkness = when(open(7) && open(8) && open(9) && open(10), hide("black"),
@@ -59,7 +54,7 @@ std::vector<View> views() {
         ofBooth("zoom6", pickup(Screwdriver)),                                    // the tool box
         ofBooth("zoom8"),                                                         // the vent
         ofBooth("zoom9"),                                                         // the drawer
-        ofBooth("zoom14", wayToLock("zss4", "zoom15", open(1))),                  // the key cabinet
+        ofBooth("zoom14", linkUntil("zss4", "zoom15", open(1))),                  // the key cabinet
         ofBooth("zoom15", {}, "zoom14"),
         ofBooth("zoom19", set(cl(2))),                           // the notice about reels
         ofBooth("zoom28", set(cl(4))),                           // the light box
@@ -67,16 +62,16 @@ std::vector<View> views() {
         ofBooth("zoom30"),                                       // and open
         ofBooth("zoom32"),                                       // the sign board
         ofBooth("zoom36", set(cl(1))),                           // its chart
-        ofBooth("zoom38", wayToLock("zss5", "zoom39", open(2))), // the safe
+        ofBooth("zoom38", linkUntil("zss5", "zoom39", open(2))), // the safe
         ofBooth("zoom39", {}, "zoom38"),
         ofBooth("zoom40"), // the peep show
         ofBooth("zoom43"), // the exit
 
         ofStore("zoom3", "", {hideBack(), link("next2", "bg1"), link("zss1", "zoom20"), link("zss2", "zoom41")}),
         ofStore("zoom17", "zoom3"),                                         // the film locker
-        ofStore("zoom20", "zoom3", wayToLock("zss51", "zoom22", open(14))), // the rewinder
+        ofStore("zoom20", "zoom3", linkUntil("zss51", "zoom22", open(14))), // the rewinder
         ofStore("zoom22", "zoom20"),
-        ofStore("zoom41", "zoom3", wayToLock("zss6", "zoom42", open(3))), // the token cupboard
+        ofStore("zoom41", "zoom3", linkUntil("zss6", "zoom42", open(3))), // the token cupboard
         ofStore("zoom42", "zoom41"),
     };
 }

@@ -28,11 +28,6 @@ View ofCabin(std::string label, Step script = {}) {
     return {.label = std::move(label), .back = "bg1", .script = {cabin(), std::move(script)}};
 }
 
-/// The way to a lock's own view, which closes once it is solved.
-Step wayToLock(const std::string& name, std::string view, Flag solved) {
-    return {link(name, std::move(view)), hideOnce(std::move(solved), name)};
-}
-
 /// The plunger is down, the door stands open, its chains fall, and the bag has been knocked over.
 Step aftermath() {
     return {showFrame("fdoor", 2), showFrame("bagg", 3), showFrame("box.ox", 3),
@@ -46,16 +41,16 @@ std::vector<View> views() {
          .hits = {"zoom3", "zoom5", "zoom8", "zoom9", "zoom15", "zoom20", "zoom29", "zoom32", "zoom40", "zoom41",
                   "zoom43", "zoom44"}},
         ofCabin("zoom3", pickup(Deed)),                           // the notice board
-        ofCabin("zoom5", wayToLock("zss1", "zoom6", open(1))),    // the wall cabinet
+        ofCabin("zoom5", linkUntil("zss1", "zoom6", open(1))),    // the wall cabinet
         ofCabin("zoom8", pickup(Mould)),                          // the furnace
         ofCabin("zoom9", pickup(LeadShot)),                       // the barrel
-        ofCabin("zoom15", wayToLock("zss2", "zoom17", use(1))),   // the safe
-        ofCabin("zoom20", wayToLock("zss3", "zoom22", open(2))),  // the bench
+        ofCabin("zoom15", linkUntil("zss2", "zoom17", use(1))),   // the safe
+        ofCabin("zoom20", linkUntil("zss3", "zoom22", open(2))),  // the bench
         ofCabin("zoom29", pickup(Slab)),                          // the window sill
-        ofCabin("zoom32", wayToLock("zss4", "zoom36", open(3))),  // the bag
+        ofCabin("zoom32", linkUntil("zss4", "zoom36", open(3))),  // the bag
         ofCabin("zoom40"),                                        // the boulder
         ofCabin("zoom41"),                                        // the slide viewer
-        ofCabin("zoom43", wayToLock("zss41", "zoom46", open(8))), // the exploder
+        ofCabin("zoom43", linkUntil("zss41", "zoom46", open(8))), // the exploder
         ofCabin("zoom44", when(open(11), goToView("zoom45"))),    // the door
         {"zoom6", "zoom5"},
         {"zoom17", "zoom15"},
