@@ -146,7 +146,7 @@ std::vector<FreeRule> freeRules() {
 }
 
 /// A lid or cover that a tap lifts for good.
-Step lidOver(Object object, Flag lifted) {
+Step lidOver(Object object, const Flag& lifted) {
     return {onFrame(1, onClick("zss36", {set(lifted), showFrame(2)})), openOnce(lifted),
             onFrame(2, pickup(object))};
 }
