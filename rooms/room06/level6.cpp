@@ -105,31 +105,47 @@ std::vector<View> views() {
                   "zoom22", "zoom4",  "zoom26", "zoom19", "zoom12", "zoom29", "zoom10", "zoom36",
                   "zoom17", "zoom18", "zoom7",  "zoom9",  "zoom25", "zoom21"}},
         // The card table and its two ends, the window sill, the dove's cage, the rings, the hat and the shelf.
-        closeUp("zoom1"), closeUp("zoom18"), closeUp("zoom25"), closeUp("zoom15"), closeUp("zoom17"),
-        closeUp("zoom19"), closeUp("zoom20"), closeUp("zoom26"),
+        closeUp("zoom1"),
+        closeUp("zoom18"),
+        closeUp("zoom25"),
+        closeUp("zoom15"),
+        closeUp("zoom17"),
+        closeUp("zoom19"),
+        closeUp("zoom20"),
+        closeUp("zoom26"),
         closeUp("zoom3", targetUntilUsed(1)), // the poster
         // The cabinet, its four locks, and the television, lamp and hand on top of it.
         closeUp("zoom4", {wayToLock("ccc1", "zoom5", open(2)), wayToLock("ccc2", "zoom6", open(6)),
                           wayToLock("ccc3", "zoom30", open(3)), wayToLock("ccc4", "zoom31", open(5)),
                           link("upp", "zoom22")}),
-        {"zoom5", "zoom4"}, {"zoom6", "zoom4"}, {"zoom30", "zoom4"}, {"zoom31", "zoom4"},
-        closeUp("zoom22"), closeUp("zoom32", targetUntilUsed(2)), closeUp("zoom9", targetUntilUsed(3)),
+        {"zoom5", "zoom4"},
+        {"zoom6", "zoom4"},
+        {"zoom30", "zoom4"},
+        {"zoom31", "zoom4"},
+        closeUp("zoom22"),
+        closeUp("zoom32", targetUntilUsed(2)),
+        closeUp("zoom9", targetUntilUsed(3)),
         // The sofa and its two cupboards.
         closeUp("zoom7", targetUntilUsed(5)),
-        closeUp("zoom10", wayToLock("oi", "zoom11", open(4))), {"zoom11", "zoom10"},
-        closeUp("zoom36", wayToLock("oi1", "zoom33", open(7))), {"zoom33", "zoom36"},
+        closeUp("zoom10", wayToLock("oi", "zoom11", open(4))),
+        {"zoom11", "zoom10"},
+        closeUp("zoom36", wayToLock("oi1", "zoom33", open(7))),
+        {"zoom33", "zoom36"},
         // The card case.
         closeUp("zoom12", targetUntilUsed(4)),
-        {"zoom14", "zoom12",
+        {"zoom14",
+         "zoom12",
          {forEach(cardTarget(1), cardTarget(cardSlots), targetUntilUsed), showCards("card.s"),
           when(allCardsIn(), set(cardsPlaced))}},
         // The trick boxes.
         closeUp("zoom21", link("ccc5", "zoom27")),
         closeUp("zoom27", forEach(boxTarget(1), boxTarget(boxes), targetUntilUsed), "zoom21"),
         // The pairs board.
-        closeUp("zoom35", wayToLock("pp", "zoom28", open(8))), {"zoom28", "zoom35"},
+        closeUp("zoom35", wayToLock("pp", "zoom28", open(8))),
+        {"zoom28", "zoom35"},
         // The door and its keypad.
-        closeUp("zoom29", {targetUntilUsed(29), when(use(30), showFrame("door", 7))}), {"zoom34", "bg1"},
+        closeUp("zoom29", {targetUntilUsed(29), when(use(30), showFrame("door", 7))}),
+        {"zoom34", "bg1"},
     };
 }
 
@@ -222,15 +238,19 @@ Step discPlayer() {
 }
 
 Step door() {
-    return {blockedSteps(4), onFrame(4, link("ps", "zoom34")), onFrame(5, target(30)),
-            onFrame(6, {blockForGood(), after(300ms, showFrame(7))}), onFrame(7, after(300ms, goToView("bg1"))),
+    return {blockedSteps(4),
+            onFrame(4, link("ps", "zoom34")),
+            onFrame(5, target(30)),
+            onFrame(6, {blockForGood(), after(300ms, showFrame(7))}),
+            onFrame(7, after(300ms, goToView("bg1"))),
             onFrame(8, complete())};
 }
 
 Step spiritBox() {
-    return {onFrame(1, onClick("pkl", {set(lidOpen), showFrame(2)})),
-            onFrame(2, {forEach(batteryTarget(1), batteryTarget(batteries), targetUntilUsed), showBatteries("cat.s")}),
-            onFrame(3, onClick("pkl1", {set(switchedOn), showFrame(4)}))};
+    return {
+        onFrame(1, onClick("pkl", {set(lidOpen), showFrame(2)})),
+        onFrame(2, {forEach(batteryTarget(1), batteryTarget(batteries), targetUntilUsed), showBatteries("cat.s")}),
+        onFrame(3, onClick("pkl1", {set(switchedOn), showFrame(4)}))};
 }
 
 /// Frame 1 is the hand run down, so it goes round from frame 2.
@@ -252,7 +272,11 @@ Step showRecord(std::shared_ptr<const CardRecord> record) {
 }
 
 Puzzle puzzle(Time start, Condition gate, Time delay, Step solved) {
-    return {.start = start, .gate = std::move(gate), .atOnce = interstitial(), .delay = delay, .solved = std::move(solved)};
+    return {.start = start,
+            .gate = std::move(gate),
+            .atOnce = interstitial(),
+            .delay = delay,
+            .solved = std::move(solved)};
 }
 
 Step lock(Goal goal, Flag gate, Step solved) {

@@ -31,9 +31,17 @@ inline constexpr std::array<Object, 4> tokens{TriangleToken, HexagonToken, Cresc
 
 // Slots, boxes and batteries count from 1.
 
-constexpr int cardTarget(int slot) { return 6 + slot; }
-constexpr int boxTarget(int box) { return 20 + box; }
-constexpr int batteryTarget(int battery) { return 24 + battery; }
-constexpr int batteryPiece(int box) { return 25 + box; }
+constexpr int cardTarget(int slot) {
+    return 6 + slot;
+}
+constexpr int boxTarget(int box) {
+    return 20 + box;
+}
+constexpr int batteryTarget(int battery) {
+    return 24 + battery;
+}
+constexpr int batteryPiece(int box) {
+    return 25 + box;
+}
 
 } // namespace tallowby::rooms::room06

@@ -52,21 +52,28 @@ std::vector<Goal> goals() {
     const auto then = [&all](std::initializer_list<Goal> more) { all.insert(all.end(), more); };
 
     // Everything that lies about comes first, which fills the bar to its fourth page.
-    const std::vector<std::pair<std::string, std::vector<int>>> lying{
-        {"zoom1", {PosterTile}}, {"zoom18", {2, 15}}, {"zoom25", {HexagonToken}}, {"zoom4", {9, 10}},
-        {"zoom10", {8, 11}}, {"zoom7", {12}}, {"zoom15", {13}}, {"zoom17", {14}}, {"zoom19", {16}},
-        {"zoom20", {17}}, {"zoom21", {18, 19, 20, Dagger}}, {"zoom26", {CrossToken}}};
+    const std::vector<std::pair<std::string, std::vector<int>>> lying{{"zoom1", {PosterTile}},
+                                                                      {"zoom18", {2, 15}},
+                                                                      {"zoom25", {HexagonToken}},
+                                                                      {"zoom4", {9, 10}},
+                                                                      {"zoom10", {8, 11}},
+                                                                      {"zoom7", {12}},
+                                                                      {"zoom15", {13}},
+                                                                      {"zoom17", {14}},
+                                                                      {"zoom19", {16}},
+                                                                      {"zoom20", {17}},
+                                                                      {"zoom21", {18, 19, 20, Dagger}},
+                                                                      {"zoom26", {CrossToken}}};
     for (const auto& [view, objects] : lying)
         for (const int object : objects)
             then({take(object, view)});
 
     then({useOn(PosterTile, "zoom3", 1, use(1)), sortTiles("zoom3", "quil1", inOrder(9), open(1)),
           take(Programme, "zoom3"), tapOn(Programme, "panel4.Programme.pb", gap(3)),
-          setDials("zoom5", "quil2", {4, 3, 2, 1}, open(2)), take(Bulb, "zoom4"),
-          useOn(Bulb, "zoom32", 2, use(2)), setDials("zoom30", "quil3", {7, 5, 3, 9}, open(3)),
-          take(WindingKey, "zoom4"), useOn(WindingKey, "zoom9", 3, use(3)),
-          setDials("zoom11", "quil4", {18, 9, 19, 8}, open(4)), take(Wand, "zoom10"),
-          useOn(Wand, "zoom12", 4, use(4))});
+          setDials("zoom5", "quil2", {4, 3, 2, 1}, open(2)), take(Bulb, "zoom4"), useOn(Bulb, "zoom32", 2, use(2)),
+          setDials("zoom30", "quil3", {7, 5, 3, 9}, open(3)), take(WindingKey, "zoom4"),
+          useOn(WindingKey, "zoom9", 3, use(3)), setDials("zoom11", "quil4", {18, 9, 19, 8}, open(4)),
+          take(Wand, "zoom10"), useOn(Wand, "zoom12", 4, use(4))});
     for (int slot = 1; const int card : cards) {
         const int target = cardTarget(slot++);
         then({useOn(card, "zoom14", target, use(target))});
@@ -85,17 +92,26 @@ std::vector<Goal> goals() {
     then({tapOn(SpiritBox, "pkl", gap(4))});
     for (int target = batteryTarget(1); target <= batteryTarget(4); ++target)
         then({useOn(Batteries, SpiritBox, target, use(target))});
-    then({tapOn(SpiritBox, "pkl1", gap(5)), {open(8), "zoom28", matchPairs}, take(Medallion, "zoom35"),
-          useOn(Medallion, "zoom29", 29, use(29)), {open(9), "zoom34", pressKeys},
+    then({tapOn(SpiritBox, "pkl1", gap(5)),
+          {open(8), "zoom28", matchPairs},
+          take(Medallion, "zoom35"),
+          useOn(Medallion, "zoom29", 29, use(29)),
+          {open(9), "zoom34", pressKeys},
           useOn(DoorKey, "zoom29", 30, use(30))});
     return all;
 }
 
 Walkthrough parlour() {
     return {.room = rooms::definitionOf(6),
-            .routes = {{"zoom5", "zoom4", "ccc1"}, {"zoom6", "zoom4", "ccc2"}, {"zoom30", "zoom4", "ccc3"},
-                       {"zoom31", "zoom4", "ccc4"}, {"zoom11", "zoom10", "oi"}, {"zoom33", "zoom36", "oi1"},
-                       {"zoom14", "zoom12", "py"}, {"zoom27", "zoom21", "ccc5"}, {"zoom28", "zoom35", "pp"},
+            .routes = {{"zoom5", "zoom4", "ccc1"},
+                       {"zoom6", "zoom4", "ccc2"},
+                       {"zoom30", "zoom4", "ccc3"},
+                       {"zoom31", "zoom4", "ccc4"},
+                       {"zoom11", "zoom10", "oi"},
+                       {"zoom33", "zoom36", "oi1"},
+                       {"zoom14", "zoom12", "py"},
+                       {"zoom27", "zoom21", "ccc5"},
+                       {"zoom28", "zoom35", "pp"},
                        {"zoom34", "zoom29", "ps"}},
             .goals = goals()};
 }
