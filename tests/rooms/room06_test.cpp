@@ -69,6 +69,15 @@ TEST(Room6, TheKeypadWaitsForTheSpiritBoxAndAFifthPressPutsItOut) {
         EXPECT_EQ(player.frame(numbered("quil9.s", key)), 1) << key;
 }
 
+TEST(Room6, TheHandSpellsItsWordOverAndOver) {
+    Player player(6);
+    player.playUntil(use(3));
+    player.wait(20s);
+    const int frame = player.frame("hand");
+    player.wait(1s);
+    EXPECT_NE(player.frame("hand"), frame);
+}
+
 TEST(Room6, TheSpiritBoxShowsItsBatteriesInTheBar) {
     Player player(6);
     player.playUntil(use(batteryTarget(2)));
