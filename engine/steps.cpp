@@ -191,6 +191,12 @@ Step target(int number, std::string path) {
     };
 }
 
+Step targetUntilUsed(int number) {
+    return {target(number), when(use(number), [number](const Scene& scene) {
+                named(scene, {}, scene.room.names().target, number).hide();
+            })};
+}
+
 Step setLook(int object, int frame) {
     return [=](const Scene& scene) { scene.room.bar().look(object).goTo(frame); };
 }

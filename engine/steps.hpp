@@ -63,6 +63,8 @@ Step pictureOf(int object, std::string path = {});
 Step piece(int object, int number, std::string path = {});
 Step pictureOfPiece(int object, int number, std::string path = {});
 Step target(int number, std::string path = {});
+/// Hidden once the `use` flag of the same number is set.
+Step targetUntilUsed(int number);
 
 // The bar.
 

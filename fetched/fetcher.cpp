@@ -38,14 +38,16 @@ Fetcher::Fetcher(std::string publicKey, std::ostream& log, Delivery delivery, st
     : publicKey_(std::move(publicKey)), log_(log), delivery_(delivery), wake_(std::move(wake)) {}
 
 shell::RoomFetcher Fetcher::service() {
-    return
-        [this](int room, const std::string& address, Arrived arrived) { fetch(room, address, std::move(arrived)); };
+    return [this](int room, const std::string& address, const display::Clip& visit, Arrived arrived) {
+        fetch(room, address, visit, std::move(arrived));
+    };
 }
 
-void Fetcher::fetch(int room, const std::string& address, Arrived arrived) {
+void Fetcher::fetch(int room, const std::string& address, const display::Clip& visit, Arrived arrived) {
     std::packaged_task<shell::LoadedRoom(const std::stop_token&)> task(
         [room, address, key = publicKey_](const std::stop_token& stop) { return load(room, address, key, stop); });
     room_ = room;
+    visit_ = visit;
     arrived_ = std::move(arrived);
     result_ = task.get_future();
     worker_ = std::jthread([task = std::move(task), wake = wake_](const std::stop_token& stop) mutable {
@@ -55,6 +57,10 @@ void Fetcher::fetch(int room, const std::string& address, Arrived arrived) {
 }
 
 void Fetcher::deliver() {
+    if (!visit_) {
+        worker_.request_stop();
+        result_ = {};
+    }
     if (!result_.valid() || (delivery_ == Delivery::WhenReady && result_.wait_for(0s) != std::future_status::ready))
         return;
     if (const auto room = takeResult())

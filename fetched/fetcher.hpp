@@ -23,13 +23,14 @@ public:
 
     /// For the shell. Only the latest request counts: it ends any earlier one.
     shell::RoomFetcher service();
-    /// Calls back the shell if its room has come. Never call it from a handler.
+    /// Calls back the shell if its room has come, or gives up a download whose visit is over. Never call it from a
+    /// handler.
     void deliver();
 
 private:
     using Arrived = std::function<void(const shell::LoadedRoom&)>;
 
-    void fetch(int room, const std::string& address, Arrived arrived);
+    void fetch(int room, const std::string& address, const display::Clip& visit, Arrived arrived);
     std::optional<shell::LoadedRoom> takeResult();
 
     std::string publicKey_;
@@ -38,6 +39,7 @@ private:
     std::function<void()> wake_;
 
     int room_ = 0;
+    display::Clip visit_;
     Arrived arrived_;
     std::future<shell::LoadedRoom> result_;
     std::jthread worker_;

@@ -120,7 +120,7 @@ void Mainclass::startFunc(RoomHost& host) {
             enterRoom(room, host);
             host.startClock();
         };
-        services_.fetchRoom(lev_, URLArray_.at(lev_), arrived);
+        services_.fetchRoom(lev_, URLArray_.at(lev_), clip_["cont_mc"], arrived);
     }
 }
 

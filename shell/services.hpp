@@ -19,9 +19,9 @@ struct LoadedRoom {
 };
 
 /// Fetches the room at an address, and calls back on the game's thread once it has arrived; on any failure, never.
-/// It is safe to call back after the player has left.
-using RoomFetcher =
-    std::function<void(int room, const std::string& address, std::function<void(const LoadedRoom&)> arrived)>;
+/// The download belongs to `visit`, and ends with that clip. It is safe to call back all the same.
+using RoomFetcher = std::function<void(int room, const std::string& address, const display::Clip& visit,
+                                       std::function<void(const LoadedRoom&)> arrived)>;
 
 /// What is referred to must outlive the shell.
 struct Services {

@@ -46,15 +46,6 @@ Condition finished() {
     return use(29) && keysPressed && use(30);
 }
 
-/// A target that is there until it has been used.
-Step targetUntilUsed(int number) {
-    return {target(number), hideOnce(use(number), numbered("hitstobj", number))};
-}
-
-Step wayToLock(std::string hotSpot, std::string view, Flag solved) {
-    return {link(hotSpot, std::move(view)), hideOnce(std::move(solved), hotSpot)};
-}
-
 Step showCards(const std::string& prefix) {
     return forEach(1, cardSlots,
                    [&](int slot) { return when(use(cardTarget(slot)), showFrame(numbered(prefix, slot), 2)); });
@@ -115,8 +106,8 @@ std::vector<View> views() {
         closeUp("zoom26"),
         closeUp("zoom3", targetUntilUsed(1)), // the poster
         // The cabinet, its four locks, and the television, lamp and hand on top of it.
-        closeUp("zoom4", {wayToLock("ccc1", "zoom5", open(2)), wayToLock("ccc2", "zoom6", open(6)),
-                          wayToLock("ccc3", "zoom30", open(3)), wayToLock("ccc4", "zoom31", open(5)),
+        closeUp("zoom4", {linkUntil("ccc1", "zoom5", open(2)), linkUntil("ccc2", "zoom6", open(6)),
+                          linkUntil("ccc3", "zoom30", open(3)), linkUntil("ccc4", "zoom31", open(5)),
                           link("upp", "zoom22")}),
         {"zoom5", "zoom4"},
         {"zoom6", "zoom4"},
@@ -127,9 +118,9 @@ std::vector<View> views() {
         closeUp("zoom9", targetUntilUsed(3)),
         // The sofa and its two cupboards.
         closeUp("zoom7", targetUntilUsed(5)),
-        closeUp("zoom10", wayToLock("oi", "zoom11", open(4))),
+        closeUp("zoom10", linkUntil("oi", "zoom11", open(4))),
         {"zoom11", "zoom10"},
-        closeUp("zoom36", wayToLock("oi1", "zoom33", open(7))),
+        closeUp("zoom36", linkUntil("oi1", "zoom33", open(7))),
         {"zoom33", "zoom36"},
         // The card case.
         closeUp("zoom12", targetUntilUsed(4)),
@@ -141,7 +132,7 @@ std::vector<View> views() {
         closeUp("zoom21", link("ccc5", "zoom27")),
         closeUp("zoom27", forEach(boxTarget(1), boxTarget(boxes), targetUntilUsed), "zoom21"),
         // The pairs board.
-        closeUp("zoom35", wayToLock("pp", "zoom28", open(8))),
+        closeUp("zoom35", linkUntil("pp", "zoom28", open(8))),
         {"zoom28", "zoom35"},
         // The door and its keypad.
         closeUp("zoom29", {targetUntilUsed(29), when(use(30), showFrame("door", 7))}),

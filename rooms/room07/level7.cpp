@@ -24,11 +24,6 @@ int socketTarget(int socket) {
     return 3 + socket;
 }
 
-/// A target that is there until it has been used.
-Step targetUntilUsed(int number) {
-    return {target(number), hideOnce(use(number), numbered("hitstobj", number))};
-}
-
 /// Most views are the same scene from nearer or farther, so each keeps all of it up to date.
 View ofHut(std::string label, Step script = {}) {
     return {.label = std::move(label),

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the real game in a real window, on a display of its own, and plays it with xdotool.
-# Usage: window_test.sh BUILD start|faults|room2
+# Usage: window_test.sh BUILD start|faults|installed|room2
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -60,7 +60,7 @@ place_of() {
 }
 
 start_game() {
-    "$build/tallowby" --windowed &
+    "${1:-$build/tallowby}" --windowed &
     game=$!
     started=("$game" "${started[@]}")
     eventually xdotool search --onlyvisible --name Tallowby windowmove 0 0 windowfocus
@@ -96,6 +96,22 @@ faults)
     cp -rL "$build/share/tallowby" "$scratch/game/share"
     truncate -s 1000 "$scratch/game/share/tallowby/shell.pack"
     expect_one_line_and_failure shell.pack "$scratch/game/tallowby" --windowed
+    ;;
+installed)
+    cmake --install "$build" --prefix "$scratch/first" >/dev/null
+    mv "$scratch/first" "$scratch/moved"
+    grep -rqF -e "$build" -e "$(dirname "$build")/" "$scratch/moved" && fail "the installed game refers to its trees"
+    [[ -z $(find "$scratch/moved" -name 'private*') ]] || fail "a private key is installed"
+    cd /
+    start_display
+    start_game "$scratch/moved/bin/tallowby" 2>"$scratch/stderr"
+    click_and_see_a_change $(place_of play_btn)
+    click_and_see_a_change $(place_of levl17 "tap play_btn")
+    # Only a room that has arrived answers a tap in the middle of the scene.
+    sleep 2
+    click_and_see_a_change 540 300
+    grep '^tallowby' "$scratch/stderr" && fail "the installed game complained"
+    true
     ;;
 room2)
     # Room 2 deals nothing by chance, so the tour's script wins it in any run.

@@ -183,9 +183,11 @@ TEST_F(Fetching, OnlyTheLatestRequestIsDeliveredAndOnlyWhenAskedFor) {
     std::counting_semaphore<> woken{0};
     std::vector<std::string> arrivals;
     fetched::Fetcher fetcher(testKeys().publicKey, log, fetched::Delivery::WhenReady, [&] { woken.release(); });
-    fetcher.service()(cellarRoom, stall(), [&](const auto&) { arrivals.emplace_back("first"); });
+    const display::Stage stage;
+    fetcher.service()(cellarRoom, stall(), stage.root(), [&](const auto&) { arrivals.emplace_back("first"); });
     asked.acquire();
-    fetcher.service()(cellarRoom, serve(package), [&](const auto&) { arrivals.emplace_back("second"); });
+    fetcher.service()(cellarRoom, serve(package), stage.root(),
+                      [&](const auto&) { arrivals.emplace_back("second"); });
     goOn.release();
     woken.acquire();
     woken.acquire();
@@ -194,6 +196,11 @@ TEST_F(Fetching, OnlyTheLatestRequestIsDeliveredAndOnlyWhenAskedFor) {
     fetcher.deliver();
     fetcher.deliver();
     EXPECT_THAT(arrivals, testing::ElementsAre("second"));
+
+    // Not even a failure is heard of once its visit is over.
+    fetcher.service()(cellarRoom, serve("rubbish"), display::Clip(), {});
+    woken.acquire();
+    fetcher.deliver();
     EXPECT_EQ(log.str(), "");
 }
 

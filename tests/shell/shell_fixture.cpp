@@ -36,7 +36,7 @@ void ShellTest::start(std::optional<std::filesystem::path> data) {
     options.content = [](const std::string& name) {
         return name == "shell" ? app::loadPackage(name) : emptyScene();
     };
-    options.fetchRoom = [this](int, const std::string& address, auto arrived) {
+    options.fetchRoom = [this](int, const std::string& address, const display::Clip&, auto arrived) {
         downloads.push_back({address, arrived});
     };
     game.emplace(std::move(options));

@@ -1,0 +1,18 @@
+# `cmake --install`, and the target `package`. The game finds share/tallowby from wherever its program is.
+install(TARGETS tallowby DESTINATION bin)
+install(DIRECTORY "${PROJECT_BINARY_DIR}/share/tallowby" DESTINATION share)
+install(FILES packaging/tallowby.desktop DESTINATION share/applications)
+install(FILES packaging/tallowby.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES docs/licences.md DESTINATION share/doc/tallowby)
+install(DIRECTORY packaging/licences DESTINATION share/doc/tallowby)
+foreach(fonts fonts-ebgaramond fonts-lato)
+    install(FILES /usr/share/doc/${fonts}/copyright DESTINATION share/doc/tallowby/licences RENAME ${fonts}.txt)
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "The Tallowby developers <tallowby@example.org>")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
