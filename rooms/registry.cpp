@@ -5,6 +5,7 @@
 namespace tallowby::rooms {
 
 // Each is defined in its room's folder.
+engine::RoomDefinition level1();
 engine::RoomDefinition level2();
 engine::RoomDefinition level3();
 engine::RoomDefinition level4();
@@ -21,8 +22,8 @@ namespace {
 
 /// The tables of a room are put together only when it is entered.
 const std::map<int, engine::RoomDefinition (*)()> definitions{
-    {2, level2}, {3, level3},   {4, level4},   {5, level5},   {6, level6},   {7, level7},
-    {9, level9}, {10, level10}, {12, level12}, {14, level14}, {15, level15},
+    {1, level1}, {2, level2}, {3, level3},   {4, level4},   {5, level5},   {6, level6},
+    {7, level7}, {9, level9}, {10, level10}, {12, level12}, {14, level14}, {15, level15},
 };
 
 } // namespace

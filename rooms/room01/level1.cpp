@@ -1,0 +1,252 @@
+// Room 1, the travelling gem cutter's hotel suite: a salon on the first wall and a bedroom on the second.
+#include "engine/engine.hpp"
+#include "rooms/room01/laser.hpp"
+#include "rooms/room01/number_pad.hpp"
+#include "rooms/room01/objects.hpp"
+#include "rooms/room01/wall_clock.hpp"
+
+namespace tallowby::rooms {
+
+namespace room01 {
+namespace {
+
+using namespace engine;
+using display::numbered;
+
+/// Targets 1 to 10 are the slots of the number pad. The mounts and the locks are numbered on from their first.
+enum Target { Alarm = 11, Vent, Mirror, FirstMount, FirstLock = FirstMount + 3 };
+
+/// A prop that shows another frame once its flag is set.
+struct Prop {
+    std::string path;
+    Flag flag;
+    int frame = 2;
+
+    Step changed() const { return showFrame(path, frame); }
+    Step restored() const { return when(flag, changed()); }
+
+    /// Afterwards the control lets taps through to whatever the prop covered.
+    Step onTap(const std::string& control) const {
+        const Step disarm = [control](const Scene& scene) { scene[control].disarm(); };
+        return when(!Condition(flag), onPress(control, {set(flag), disarm, changed()}));
+    }
+    Step onTap() const { return onTap(path); }
+
+    UseRule takes(int object, int target) const {
+        return {.object = object, .target = target, .sets = flag, .effect = changed()};
+    }
+};
+
+const Prop palm{"flower1", d(1)};
+const Prop lilies{"flower2", d(2)};
+const Prop mirror{"mirrorhit", mirrorCut};
+const Prop wireless{"spek1.spek_mc", d(3)};
+const Prop alarmClock{"alaram", alarmRuns};
+const Prop cutsLamp{"lampzoom1_mc", cutsLampLit};
+const Prop digitsLamp{"lampzoom2_mc", digitsLampLit};
+const Prop cutsDrawer{"/bdraw_mc1", cutsDrawerOpen};
+const Prop digitsDrawer{"/bdraw_mc", digitsDrawerOpen};
+const Prop vent{"ac", ventOpen, 20};
+const Prop picture{"frame", d(21), 20};
+
+Prop door(int number) {
+    return {numbered("bdoor1_mc.door", number), d(8 + number)};
+}
+
+Prop drawer(int number) {
+    return {numbered("draw1_mc.d", number), d(14 + number)};
+}
+
+Prop compartment(int number) {
+    return {numbered("fourlock_mc.a", number), s(2 + number)};
+}
+
+Prop mount(int number) {
+    constexpr std::array names{"standhit_mc.r_mc", "standhit_mc.g_mc", "standhit_mc.b_mc"};
+    return {names.at(static_cast<std::size_t>(number - 1)), s(7 + number)};
+}
+
+/// Each close-up is its wall from nearer, so it restores all of that wall.
+Step restoreSalon() {
+    return {pictureOf(Battery),
+            pictureOf(ClubKey),
+            pictureOf(Keycap7),
+            forEach(1, 6, [](int n) { return door(n).restored(); }),
+            forEach(1, 5, [](int n) { return drawer(n).restored(); }),
+            forEach(1, 3, [](int n) { return Step{mount(n).restored(), when(mount(n).flag, show(numbered("pilot", n)))}; }),
+            mirror.restored(),
+            when(clockOpen, showFrame("clock_mc", 2)),
+            palm.restored(),
+            lilies.restored(),
+            fittedKeys()};
+}
+
+Step restoreBedroom() {
+    return {pictureOf(Keycap1),
+            pictureOf(Case),
+            pictureOf(HeartKey),
+            picture.restored(),
+            wireless.restored(),
+            alarmClock.restored(),
+            cutsLamp.restored(),
+            digitsLamp.restored(),
+            cutsDrawer.restored(),
+            digitsDrawer.restored(),
+            when(cutsLampLit, show("bdraw_mc1.pilot")),
+            when(digitsLampLit, show("bdraw_mc.pilot")),
+            vent.restored(),
+            forEach(1, 4, [](int n) { return compartment(n).restored(); })};
+}
+
+View ofSalon(std::string label, Step script = {}) {
+    return {.label = std::move(label), .back = "bg1", .script = {restoreSalon(), std::move(script)}};
+}
+
+View ofBedroom(std::string label, Step script = {}) {
+    return {.label = std::move(label), .back = "bg2", .script = {restoreBedroom(), std::move(script)}};
+}
+
+Step dialDrawer(const Prop& drawer, DialLock lock, Flag lamp) {
+    lock.event = display::Event::Click;
+    return within(drawer.path, dialLock(std::move(lock), {.start = std::nullopt,
+                                                          .gate = std::move(lamp),
+                                                          .delay = 100ms,
+                                                          .solved = {set(drawer.flag), drawer.changed()},
+                                                          .survivesView = true}));
+}
+
+Step lockOf(int number) {
+    const Prop lock = compartment(number);
+    return when(!Condition(lock.flag), target(FirstLock + number - 1, lock.path + numbered(".hitk", number)));
+}
+
+Step clawsOf(int number) {
+    const Prop claws = mount(number);
+    return when(!Condition(claws.flag), target(FirstMount + number - 1, claws.path + numbered(".r", number)));
+}
+
+std::vector<View> views() {
+    return {
+        {.label = "bg1",
+         .script = {restoreSalon(), when(codeAccepted, showFrame("doorfinal_mc", 2))},
+         .hits = {"z14", "z4", "z7", "z8", "z16", "z11", "z10", "z9", "z2", "z12"},
+         .next = "bg2"},
+        {.label = "bg2",
+         .script = restoreBedroom(),
+         .hits = {"z15", "z3", "z6", "z13", "z15", "z17", "z18", "z19", "z20", "z21", "z22"},
+         .hitPrefix = "bghit",
+         .previous = "bg1"},
+        ofSalon("z2", pickup(Battery)),
+        ofBedroom("z3", target(Alarm, alarmClock.path)),
+        ofSalon("z4"),
+        ofBedroom("z6", target(Vent, vent.path)),
+        ofSalon("z7", {palm.onTap(), pickup(ClubKey)}),
+        ofSalon("z8", forEach(1, 3, clawsOf)),
+        ofSalon("z9"),
+        ofSalon("z10", numberPad()),
+        ofSalon("z11", target(Mirror, mirror.path)),
+        ofSalon("z12", {lilies.onTap(), pickup(Keycap7)}),
+        ofBedroom("z13", wireless.onTap("spek1")),
+        ofSalon("z14", forEach(1, 6, [](int n) { return door(n).onTap(); })),
+        ofBedroom("z15", {pickup(Case), forEach(1, 4, lockOf)}),
+        ofSalon("z16", forEach(1, 5, [](int n) { return drawer(n).onTap(); })),
+        ofBedroom("z17", pickup(Keycap1)),
+        ofBedroom("z18", dialDrawer(cutsDrawer, {.goal = {5, 3}, .otherGoal = {3, 5}}, cutsLampLit)),
+        ofBedroom("z19", dialDrawer(digitsDrawer, {.goal = {4, 10}, .prefix = "f"}, digitsLampLit)),
+        ofBedroom("z20", {picture.onTap(), pickup(HeartKey)}),
+        ofBedroom("z21", digitsLamp.onTap("lamphit1")),
+        ofBedroom("z22", cutsLamp.onTap("lamphit")),
+    };
+}
+
+/// The object disappears at once, and its slot closes a moment later.
+UseRule lingering(UseRule rule) {
+    rule.effect = {rule.effect, surelyAfter(200ms, freeobject(rule.object))};
+    rule.fate = Fate::Lent;
+    return rule;
+}
+
+std::vector<UseRule> useRules() {
+    std::vector<UseRule> rules{
+        lingering(alarmClock.takes(Battery, Alarm)),
+        lingering(vent.takes(Remote, Vent)),
+        mirror.takes(GlassCutter, Mirror),
+        mount(1).takes(Ruby, FirstMount),
+        mount(2).takes(Emerald, FirstMount + 1),
+        mount(3).takes(Sapphire, FirstMount + 2),
+        compartment(1).takes(SpadeKey, FirstLock),
+        compartment(2).takes(HeartKey, FirstLock + 1),
+        compartment(3).takes(DiamondKey, FirstLock + 2),
+        compartment(4).takes(ClubKey, FirstLock + 3),
+    };
+    for (int slot = 1; slot <= std::ssize(keycaps); ++slot)
+        rules.push_back(keycapRule(slot));
+    return rules;
+}
+
+Step holds(int object, int frame = 2) {
+    return onFrame(frame, pickup(object));
+}
+
+Behaviours behaviours() {
+    return {
+        // The cupboard's doors, the drawers and the locked compartments.
+        {"Symbol116copy_687", holds(Keycap5)},
+        {"Symbol118copy_690", holds(RoseCard)},
+        {"Symbol120copy_692", holds(Keycap6)},
+        {"Symbol121copy_693", holds(SpadeKey)},
+        {"Symbol122_742", holds(Keycap4)},
+        {"Symbol125_745", holds(Keycap0)},
+        {"Symbol126_746", {holds(Keycap8), onFrame(2, when(temp(Keycap8), showFrame(3)))}},
+        {"Symbol139copy_733", holds(Keycap2)},
+        {"Symbol140copy_734", holds(BlueCard)},
+        {"Symbol141copy_735", holds(GlassCutter)},
+        {"Symbol142copy_736", holds(Keycap3)},
+
+        {"ghjgjcopy4_695", holds(DiamondKey, vent.frame)},
+        {"gsdgscopy3_720", holds(Ruby)},
+        {"ghnjfgcopy5_756", holds(Sapphire)},
+        {"gbhfvc_727", holds(Keycap9)},
+
+        // The case in its panel.
+        {"ryrtu_592", onFrame(1, onPress("rempwr_btn", {showFrame("rem4_mc", 2), hide("rempwr_btn")}))},
+        {"dfadsfdfdf_593", holds(Remote)},
+
+        {"clockFun",
+         {holds(Emerald), wallClock({.start = std::nullopt,
+                                     .gate = alarmRuns,
+                                     .delay = 100ms,
+                                     .solved = {showFrame(2), set(clockOpen), interstitial()}})}},
+        {"puzzle1", laser(mount(1).flag && mount(2).flag && mount(3).flag)},
+
+        // The exit, and its leaf.
+        {"Symbol98copy_525", onFrame(2, playFrom("doorfinal1_mc", 2))},
+        {"FGFDGGFDGcopy_527", onFrame(5, complete())},
+    };
+}
+
+Variant variant() {
+    Variant walls = turningWalls();
+    walls.miss = Miss::Keeps;
+    return walls;
+}
+
+} // namespace
+} // namespace room01
+
+engine::RoomDefinition level1() {
+    using namespace room01;
+    return {.number = 1,
+            .variant = variant(),
+            .objects = Remote,
+            .views = views(),
+            .panels = {{.object = Case, .number = 2, .usedUp = temp(Remote)},
+                       {.object = BlueCard, .number = 3},
+                       {.object = RoseCard, .number = 4}},
+            .useRules = useRules(),
+            .behaviours = behaviours(),
+            .finished = codeAccepted,
+            .completion = {.beforeScore = 300ms, .afterScore = 0ms}};
+}
+
+} // namespace tallowby::rooms
