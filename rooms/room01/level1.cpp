@@ -73,7 +73,10 @@ Step restoreSalon() {
             pictureOf(Keycap7),
             forEach(1, 6, [](int n) { return door(n).restored(); }),
             forEach(1, 5, [](int n) { return drawer(n).restored(); }),
-            forEach(1, 3, [](int n) { return Step{mount(n).restored(), when(mount(n).flag, show(numbered("pilot", n)))}; }),
+            forEach(1, 3,
+                    [](int n) {
+                        return Step{mount(n).restored(), when(mount(n).flag, show(numbered("pilot", n)))};
+                    }),
             mirror.restored(),
             when(clockOpen, showFrame("clock_mc", 2)),
             palm.restored(),

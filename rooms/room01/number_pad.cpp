@@ -28,7 +28,7 @@ Condition cluesFound() {
 }
 
 Step openExit() {
-    return {set(codeAccepted), hideOptions(),    goToView("bg1"),  show("inv_panel"), hide("nextbtn"),
+    return {set(codeAccepted),     hideOptions(),    goToView("bg1"),  show("inv_panel"), hide("nextbtn"),
             hide("inventorybox1"), hide("prev_inv"), hide("next_inv"), hide("gnd2")};
 }
 
@@ -71,9 +71,8 @@ Step fittedKeys() {
 }
 
 Step numberPad() {
-    return forEach(1, slots, [](int slot) {
-        return when(v(slot), passwordfn(), onPress(numbered("j", slot), nfn(slot)));
-    });
+    return forEach(1, slots,
+                   [](int slot) { return when(v(slot), passwordfn(), onPress(numbered("j", slot), nfn(slot))); });
 }
 
 UseRule keycapRule(int slot) {

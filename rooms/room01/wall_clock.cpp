@@ -35,7 +35,8 @@ struct WallClock {
         const Clip clip = scene[hand.name];
         clip.disarm();
         clip.onScreen(Event::Move, [this, &hand, clip] {
-            clip.setRotation(std::floor(display::bearing(clip.position(), scene.self.pointer()) + 0.5) + hand.offset);
+            clip.setRotation(std::floor(display::bearing(clip.position(), scene.self.pointer()) + 0.5) +
+                             hand.offset);
             clip.onScreen(Event::Up, [this, &hand] { release(hand); });
         });
     }

@@ -47,9 +47,9 @@ TEST(Room1, ATappedHandFollowsThePointerButDoesNotOutliveItsView) {
     Player player(1);
     player.playUntil(alarmRuns);
     player.goTo("z4");
-    const display::Point pivot = player.clip("clock_mc.hit1").bounds().centre();
+    const display::Point twelve = player.clip("clock_mc.hit1").bounds().centre();
     player.tap("clock_mc.big");
-    player.driver.move({pivot.x, 10});
+    player.driver.move({twelve.x, 10});
     EXPECT_NEAR(std::remainder(player.clip("clock_mc.big").pose().rotation, 360), -150, 1);
 
     player.reenter();
