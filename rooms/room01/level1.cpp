@@ -95,6 +95,8 @@ Step restoreBedroom() {
             digitsLamp.restored(),
             cutsDrawer.restored(),
             digitsDrawer.restored(),
+            when(cutsDrawerOpen, {showFrame("bdraw_mc1.s1", 5), showFrame("bdraw_mc1.s2", 3)}),
+            when(digitsDrawerOpen, {showFrame("bdraw_mc.f1", 4), showFrame("bdraw_mc.f2", 10)}),
             when(cutsLampLit, show("bdraw_mc1.pilot")),
             when(digitsLampLit, show("bdraw_mc.pilot")),
             vent.restored(),
