@@ -16,6 +16,7 @@ engine::RoomDefinition level9();
 engine::RoomDefinition level10();
 engine::RoomDefinition level11();
 engine::RoomDefinition level12();
+engine::RoomDefinition level13();
 engine::RoomDefinition level14();
 engine::RoomDefinition level15();
 
@@ -24,7 +25,7 @@ namespace {
 /// The tables of a room are put together only when it is entered.
 const std::map<int, engine::RoomDefinition (*)()> definitions{
     {1, level1}, {2, level2},   {3, level3},   {4, level4},   {5, level5},   {6, level6},   {7, level7},
-    {9, level9}, {10, level10}, {11, level11}, {12, level12}, {14, level14}, {15, level15},
+    {9, level9}, {10, level10}, {11, level11}, {12, level12}, {13, level13}, {14, level14}, {15, level15},
 };
 
 } // namespace
