@@ -12,6 +12,7 @@ engine::RoomDefinition level4();
 engine::RoomDefinition level5();
 engine::RoomDefinition level6();
 engine::RoomDefinition level7();
+engine::RoomDefinition level8();
 engine::RoomDefinition level9();
 engine::RoomDefinition level10();
 engine::RoomDefinition level11();
@@ -24,8 +25,9 @@ namespace {
 
 /// The tables of a room are put together only when it is entered.
 const std::map<int, engine::RoomDefinition (*)()> definitions{
-    {1, level1}, {2, level2},   {3, level3},   {4, level4},   {5, level5},   {6, level6},   {7, level7},
-    {9, level9}, {10, level10}, {11, level11}, {12, level12}, {13, level13}, {14, level14}, {15, level15},
+    {1, level1},   {2, level2},   {3, level3},   {4, level4},   {5, level5},
+    {6, level6},   {7, level7},   {8, level8},   {9, level9},   {10, level10},
+    {11, level11}, {12, level12}, {13, level13}, {14, level14}, {15, level15},
 };
 
 } // namespace

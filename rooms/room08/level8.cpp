@@ -1,0 +1,337 @@
+// Room 8, the comet-hunter's observatory after hail broke the skylight.
+#include "engine/engine.hpp"
+#include "rooms/room08/objects.hpp"
+#include "rooms/room08/puzzles.hpp"
+
+namespace tallowby::rooms {
+
+namespace room08 {
+namespace {
+
+using namespace engine;
+using display::numbered;
+
+const Flag boxUnlocked = h(1);
+const Flag orreryRuns = h(2);
+const Flag lensFitted = h(3);
+const Flag leftShutterOpen = h(4);
+const Flag rightShutterOpen = h(5);
+const Flag eyepieceFitted = h(6);
+const Flag quillDipped = h(7);
+const Flag doorUnlocked = h(8);
+const Flag quillFitted = h(9);
+const Flag boxSeen = g(3);
+const Flag sunDialSeen = g(4);
+const Flag emblemCodeFound = g(11);
+const Flag secondDoorOpen = g(16);
+const Flag twoDialsSet = g(19);
+const Flag numberCodeFound{"v2"};
+const Flag starChartMarked{"vij2"};
+const Flag inkwellOpened{"p1"};
+
+const Goal emblemCode{1, 4, 2, 4};
+const Goal numberCode{4, 8, 10};
+
+Step wayTo(std::string area, std::string view) {
+    return onPress(std::move(area), goToView(std::move(view)));
+}
+
+/// Every target does the same: the selected object and the view decide.
+Step takesObjects(std::string path) {
+    return target(anyTarget, std::move(path));
+}
+
+/// Most views are the same scene from nearer or farther, so each keeps all of it up to date.
+Step refreshScene() {
+    return {pictureOf(Lodestone),
+            pictureOf(Almanac),
+            pictureOfPiece(Glass, 1),
+            when(leftShutterOpen, {showFrame("handle1", 3), showFrame("sun_mc", 2)}),
+            when(rightShutterOpen, {showFrame("handle2", 3), showFrame("sun_mc", 3)}),
+            when(leftShutterOpen && rightShutterOpen, showFrame("sun_mc", 4)),
+            when(needleSet, showFrame("cupboard.round1", 2)),
+            when(doorUnlocked, showFrame("door_mc", 2))};
+}
+
+View closeUp(std::string label, Step script = {}, std::string back = "main_page") {
+    return {.label = std::move(label), .back = std::move(back), .script = {refreshScene(), std::move(script)}};
+}
+
+std::vector<View> views() {
+    return {
+        {.label = "main_page",
+         .script = {refreshScene(), hideOnce(n(DoorKey), "hit13")},
+         .hits = {"page2",  "page2",  "page3",  "page4",  "page5",  "page6",  "page7",  "",       "page9",
+                  "page9",  "page9",  "page12", "page13", "page14", "page15", "page16", "page17", "page18",
+                  "page20", "page20", "page20", "page22", "page23", "page24", "page25", "page26"}},
+        closeUp("page2", {pickup(Lodestone), pickup(Almanac)}),
+        closeUp("page3"), // the picture of a nebula
+        closeUp("page4"), // the pot
+        {"open_cup",
+         "",
+         {pickup(Clockwork), onPress("te_cu", {clear(g(2)), set(potLidReplaced), goToView("page4")})}},
+        closeUp("page5"), // the chair
+        closeUp("page6"), // the leaning book
+        closeUp("page7",
+                when(boxSeen, goToView("com_page"), onPress("com_mc", {set(boxSeen), goToView("com_page")}))),
+        closeUp("com_page", {}, ""),
+        closeUp("page9"), // the two-door cabinet
+        {"astro_page", "page9"},
+        closeUp("page12"), // the beaker
+        closeUp("page13", {takesObjects("photo_frame"), when(quillFitted, showFrame("photo_frame", 2)),
+                           when(plateTraced, showFrame("photo_frame", 4))}),
+        closeUp("page14"), // the cabinet with two dials
+        closeUp("page15", when(leftShutterOpen && rightShutterOpen, goToView("sun_dial"))),
+        closeUp("sun_dial", set(sunDialSeen), ""),
+        closeUp("page16", takesObjects("hand")),
+        closeUp("page17", takesObjects("handle2")),
+        closeUp("page18", wayTo("s_hit", "sphere_page")),
+        closeUp("sphere_page"),
+        closeUp("page20", piece(Glass, 1)), // the telescope
+        {"sky_page", "main_page"},
+        closeUp("page22", wayTo("d_hit", "page14")),
+        closeUp("page23"), // the quill
+        closeUp("page24"), // the drawer of numbers
+        {"drawnum", "page24"},
+        closeUp("page25"), // the drawer of emblems
+        {"draw_pass", "page25"},
+        closeUp("page26"), // the door
+        {"door_page", "page26"},
+    };
+}
+
+std::vector<Panel> panels() {
+    const Step deselect = [](const Scene& scene) { scene.room.deselect(); };
+    return {
+        {.object = Almanac, .number = 1, .onClose = {when(g(6), setLook(Almanac, 2)), when(n(Lens), deselect)}},
+        {.object = StarChart, .number = 2, .onClose = when(g(20), setLook(StarChart, 4))},
+        {.object = CometChart, .number = 3, .onClose = when(g(8), setLook(CometChart, 4))},
+        {.object = Inkwell,
+         .number = 4,
+         .onOpen = set(inkwellOpened),
+         .onClose = when(quillDipped, {setLook(Inkwell, 2), deselect})},
+        {.object = Clockwork,
+         .number = 5,
+         .onClose = {when(e(6), setLook(Clockwork, 2)), when(n(LeftCrank), deselect)}},
+    };
+}
+
+std::vector<UseRule> useRules() {
+    std::vector<UseRule> rules;
+    // A rule that fits but is not free to act only takes the glow off its object.
+    const auto add = [&rules](Object object, const Condition& fits, Flag done, Step effect,
+                              const Condition& free = !panelIsOpen()) {
+        rules.push_back(
+            {.object = object, .when = fits && free, .sets = std::move(done), .effect = std::move(effect)});
+        rules.push_back({.object = object, .when = fits, .fate = Fate::Kept});
+    };
+    add(Lodestone, onView("com_page"), boxUnlocked, showFrame("com_pass", 2));
+    add(Planet, onView("sphere_page"), orreryRuns, showFrame("arm_mc", 2));
+    add(Lens, onView("page20") && eyepieceFitted, lensFitted, showFrame("tele_scope", 4));
+    add(LeftCrank, onView("page16"), leftShutterOpen, showFrame("handle1", 2));
+    add(RightCrank, onView("page17"), rightShutterOpen, showFrame("handle2", 2));
+    add(Eyepiece, onView("page20"), eyepieceFitted, showFrame("tele_scope", 3));
+    add(Quill, inkwellOpened, quillDipped, showFrame("panel4_mc.ink_mc", 2), panelIsOpen());
+    add(DoorKey, onView("door_page"), doorUnlocked, {showFrame("door1_mc", 2), interstitial()});
+    add(InkedQuill, onView("page13") && starChartMarked, quillFitted, showFrame("photo_frame", 2));
+    return rules;
+}
+
+/// An object leaves the bar as soon as what it held has been taken.
+std::vector<FreeRule> freeRules() {
+    return {{.object = Almanac, .when = n(Lens), .guard = e(1)},
+            {.object = Inkwell, .when = n(InkedQuill), .guard = e(4)},
+            {.object = Clockwork, .when = n(LeftCrank), .guard = e(5)}};
+}
+
+Step press(int frame, std::string part, int next, Flag done = {}) {
+    return onFrame(frame, onPress(std::move(part), {set(std::move(done)), showFrame(next)}));
+}
+
+Step showCode(std::string prefix, Goal code) {
+    return forEach(1, static_cast<int>(code.size()),
+                   [&](int dial) { return showFrame(numbered(prefix, dial), code[dial - 1]); });
+}
+
+/// The dials of a lock wherever they are seen: behind a guard until the clue has been found, and set once solved.
+Step codeFace(std::string prefix, Goal code, Flag clue, Flag solved) {
+    return onFrame(1, {hideOnce(std::move(clue), "guard"),
+                       when(std::move(solved), showCode(std::move(prefix), std::move(code)))});
+}
+
+/// It tests its clue only as it is shown.
+Step codeLock(const std::string& prefix, const Goal& code, const Flag& clue, const Flag& solved, Puzzle puzzle) {
+    puzzle.start = std::nullopt;
+    return {codeFace(prefix, code, clue, solved),
+            when(clue && !solved, dialLock({.goal = code, .prefix = prefix}, std::move(puzzle)))};
+}
+
+Step armCabinetHandle() {
+    return onPress("hand", showFrame(2));
+}
+
+Step dialCabinet() {
+    return {onFrame(1, when(twoDialsSet, armCabinetHandle())), onFrame(2, {pickup(CometChart), piece(Glass, 7)}),
+            press(2, "d1_mc", 1), press(2, "d2_mc", 1)};
+}
+
+Step twoDoorCabinet() {
+    return {press(1, "cub_d1", 2),
+            onFrame(1, {piece(Glass, 3), wayTo("draw_dig", "astro_page"),
+                        when(needleSet, onPress("cub_d2", {set(secondDoorOpen), showFrame(3)})),
+                        when(secondDoorOpen, showFrame(3))}),
+            onFrame(2, pickup(Planet)), press(2, "close1", 1),
+            onFrame(3, {set(e(2)), freeobject(CometChart), pickup(StarChart),
+                        onPress("close2", {clear(secondDoorOpen), showFrame(1)})})};
+}
+
+Step drawer(std::string face, std::string lockView, Flag solved, std::string pull, Object object,
+            std::string front) {
+    return {onFrame(1, {wayTo(std::move(face), std::move(lockView)),
+                        when(std::move(solved), onPress(std::move(pull), showFrame(2)))}),
+            onFrame(2, pickup(object)), press(2, std::move(front), 1)};
+}
+
+Step telescope() {
+    return {onFrame(1, {piece(Glass, 2), takesObjects("hit1_mc"), when(eyepieceFitted, showFrame(3))}),
+            onFrame(3, {takesObjects("hit2_mc"), when(lensFitted, showFrame(4))}),
+            onFrame(4, wayTo("lens", "sky_page"))};
+}
+
+/// Takes an object on frame 1, moves on frame 2, and rests on frame 3 ever after.
+Step worksOnce(std::string part, Flag done, Time pace) {
+    return {onFrame(1, takesObjects(std::move(part))), openOnce(std::move(done), 3),
+            onFrame(2, after(pace, showFrame(3)))};
+}
+
+Step crank() {
+    const Step openShutter = [](const Scene& scene) { refreshScene()({scene.room, scene.room.clip()}); };
+    return onFrame(2, after(200ms, {showFrame(3), openShutter}));
+}
+
+Step hidesGlass(std::string hotSpot, const Flag& moved, int number) {
+    return {press(1, std::move(hotSpot), 2, moved), openOnce(moved), onFrame(2, piece(Glass, number))};
+}
+
+Step holdsGlass(int number) {
+    return {onFrame(1, piece(Glass, number)), openOnce(q(number))};
+}
+
+Step chartCase(std::string cap, std::string roll, Flag unrolled, const std::string& chart, const Flag& seen) {
+    return {press(1, std::move(cap), 2), press(2, std::move(roll), 3, std::move(unrolled)),
+            onFrame(3, onPress(chart, {set(seen), showFrame(chart, 2)}))};
+}
+
+Step chartIcon(std::string chart, Flag seen) {
+    return {onFrame(4, showFrame(3)), onFrame(3, when(std::move(seen), showFrame(std::move(chart), 2)))};
+}
+
+Step exitDoor() {
+    return {onFrame(1, wayTo("lock", "door_page")), press(2, "lock1", 3),
+            onFrame(3, {hide("/inv_box.obj15"), complete()})};
+}
+
+Behaviours behaviours() {
+    return {
+        {"_8o90_808989009080_3620", needleLock()},
+        {"etyeuhdfytytuyrrt_3580", turningPot()},
+        {"jyirettritetyut_3667", tracingFrame()},
+        {"jyirettritetyutcopy2_3477", openOnce(plateOverNiche)},
+        {"YYTOTOYMGHKKcopy_3572", twoDoorCabinet()},
+        {"ytojglhglhkhkhlk_3615", dialCabinet()},
+        {"cub_pw", codeLock("p", {3, 3}, sunDialSeen, twoDialsSet,
+                            {.atOnce = {set(twoDialsSet), within("/dial_cabinet", armCabinetHandle())}})},
+        {"iotdhjugjjtukhjk_3607", crank()},
+        {"uyot756kgkkfjdj_3610", crank()},
+        {"gkjkhgjtiutkkdkkjgkhkcopy4_3695", telescope()},
+        {"yutiytyjhgfkhglj_3596",
+         {worksOnce("hit_mc", boxUnlocked, 200ms), press(3, "pass_mc", 4), onFrame(4, pickup(RightCrank)),
+          press(4, "pass1_mc", 3)}},
+        {"vbdfcopy6_3627", worksOnce("sphere", orreryRuns, 100ms)},
+
+        {"uityuiiyuiyiytiyuicopy3_3629",
+         drawer("draw_pw", "draw_pass", emblemCodeFound, "draw_h", Eyepiece, "draw1_h")},
+        {"azedazf_3630", codeFace("d", emblemCode, orreryRuns, emblemCodeFound)},
+        {"draw_pass", codeLock("d", emblemCode, orreryRuns, emblemCodeFound,
+                               {.atOnce = set(emblemCodeFound),
+                                .delay = 500ms,
+                                .solved = {goToView("page25"), interstitial()},
+                                .survivesView = true})},
+        {"uityuiiyuiyiytiyuicopy6_3662",
+         drawer("draw_num", "drawnum", numberCodeFound, "draw_h2", Inkwell, "draw2_h")},
+        {"number_face", codeFace("s", numberCode, lensFitted, numberCodeFound)},
+        {"drawnum",
+         codeLock("s", numberCode, lensFitted, numberCodeFound,
+                  {.delay = 500ms, .solved = {set(numberCodeFound), goToView("page24")}, .survivesView = true})},
+        {"luipoioyioyuioyuoytiocopy2_3690", {onFrame(1, takesObjects("lock_mc")), openOnce(doorUnlocked)}},
+        {"luipoioyioyuioyuoytio_3679", exitDoor()},
+
+        {"ukyioiuotiyuiyuityu_3697", hidesGlass("galexy", g(13), 5)},
+        {"ettyuirtyrcopy4_3699", hidesGlass("glas", g(15), 6)},
+        {"iouioioouiouio_3702", hidesGlass("book", g(14), 8)},
+        {"jfdhjhgjgjfgjgh_3704", hidesGlass("char", g(18), 7)},
+        {"liuiouioiuouikukjk_3451", holdsGlass(9)},
+        {"bdfg_3465", holdsGlass(4)},
+        {"eyfryurhfgjfgjffg_3665", onFrame(1, pickup(Quill))},
+
+        {"almanac", {press(1, "book_mc", 2, g(6)), onFrame(2, pickup(Lens))}},
+        {"star_case", chartCase("open1_mc", "p2", g(20), "chart1", g(7))},
+        {"comet_case", chartCase("open2_mc", "p1", g(8), "chart2", cometChartSeen)},
+        {"YUOYOYIYUOTYOcopy2_3525", onFrame(2, set(starChartMarked))},
+        {"inkwell", {onFrame(1, takesObjects("ink")), onFrame(2, pickup(InkedQuill))}},
+        {"clockwork", {press(1, "mach1", 2), press(2, "mach2", 3, e(6)), onFrame(3, pickup(LeftCrank))}},
+        {"star_icon", chartIcon("chart1", g(7))},
+        {"comet_icon", chartIcon("chart2", cometChartSeen)},
+    };
+}
+
+/// While the pointer rests on the glass in the bar, a tip beside it gives the count.
+void wireGlassTip(const Scene& scene) {
+    const Clip glass = scene.room.bar().object(Glass);
+    glass.on(display::Event::Over, [scene, glass] {
+        const int count = scene.room.gcout(Glass);
+        const Clip tip = scene["name_mc"];
+        tip["name_txt"].setText(std::to_string(count) + (count == 1 ? " glass piece" : " glass pieces"));
+        tip.moveTo({tip.position().x, glass.bounds().centre().y});
+        tip.show();
+    });
+    glass.on(display::Event::Out, [scene] { scene["name_mc"].hide(); });
+}
+
+Variant variant() {
+    Variant variant = plainObjects();
+    variant.names.bar = "inv_box";
+    variant.names.sequenceBlocker = variant.names.panelBlocker;
+    variant.startDelay = 0ms;
+    variant.panels.closeOn = display::Event::Down;
+    variant.panels.keepsSelection = true;
+    variant.miss = Miss::Keeps;
+    return variant;
+}
+
+} // namespace
+} // namespace room08
+
+engine::RoomDefinition level8() {
+    using namespace room08;
+    return {.number = 8,
+            .variant = variant(),
+            .objects = Glass,
+            .views = views(),
+            .panels = panels(),
+            .useRules = useRules(),
+            .freeRules = freeRules(),
+            .stacks = {{.object = Glass,
+                        .pieces = 10,
+                        .piecePrefix = "glass",
+                        .pieceTaken = q,
+                        .complete = {},
+                        .countField = "",
+                        .onPiece = playFrom("one", 2)}},
+            .behaviours = behaviours(),
+            .completion = {.savesFirst = false, .hidesBack = true, .stopsClock = false},
+            .onCreate = wireGlassTip,
+            .onTake = {freefun(0), when(n(DoorKey) && onView("page13"), show("back_btn"))}};
+}
+
+} // namespace tallowby::rooms

@@ -1,0 +1,87 @@
+#include "rooms/room08/objects.hpp"
+#include "rooms/room08/puzzles.hpp"
+#include "tests/walkthroughs/player.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tallowby::test {
+namespace {
+
+using namespace rooms::room08;
+
+void trace(Player& player) {
+    player.playUntil(h(9));
+    for (const char* star : {"b2", "b3", "b1"})
+        player.tap(star);
+}
+
+TEST(Room8, NoLockTakesInputBeforeItsClue) {
+    Player player(8);
+    for (const auto& [view, part] : {std::pair{"page14", "cub_pw.p1"},
+                                     {"astro_page", "needle"},
+                                     {"draw_pass", "draw_pass.d1"},
+                                     {"drawnum", "drawnum.s1"},
+                                     {"page4", "bot"}}) {
+        player.goTo(view);
+        ASSERT_TRUE(player.clip(part)) << part;
+        EXPECT_FALSE(player.driver.reach(part)) << part;
+    }
+}
+
+TEST(Room8, TheNeedleOpensOnItsSixthAndSeventeenthStepsOnly) {
+    Player player(8);
+    player.playUntil(cometChartSeen);
+    player.goTo("astro_page");
+    for (int taps = 1; taps <= 30; ++taps) {
+        player.tap("needle");
+        EXPECT_EQ(player.has(needleSet), taps == 6 || taps == 17) << taps;
+    }
+}
+
+TEST(Room8, AMissKeepsTheSelection) {
+    Player player(8);
+    player.playUntil(n(Lens));
+    player.goTo("page20");
+    player.useOn(Lens, "hit1_mc");
+    EXPECT_FALSE(player.has(h(3)));
+    EXPECT_EQ(player.status().selected, Lens);
+}
+
+TEST(Room8, AChartUsedUpWhileItsPanelIsOpenStaysGone) {
+    Player player(8);
+    trace(player);
+    player.select(StarChart);
+    player.wait(1s);
+    ASSERT_EQ(player.status().panel, 2);
+    player.closePanel();
+    EXPECT_FALSE(player.holds(StarChart));
+    EXPECT_FALSE(player.object(StarChart).inSight());
+}
+
+TEST(Room8, ATracedPlateNeverAsksForASecondTracing) {
+    Player player(8);
+    trace(player);
+    player.tap("slab");
+    player.goTo("main_page");
+    for (const char* part : {"hit13", "slab", "slab1"})
+        player.tap(part);
+    player.wait(1s);
+    EXPECT_TRUE(player.driver.reach("object12"));
+}
+
+TEST(Room8, TheTipCountsTheGlassWhileItIsPressed) {
+    Player player(8);
+    for (const auto& [piece, text] : {std::pair{"glass4", "1 glass piece"}, {"glass9", "2 glass pieces"}}) {
+        player.tap(piece);
+        const display::Point at = player.object(Glass).bounds().centre();
+        player.driver.down(at);
+        EXPECT_TRUE(player.clip("name_mc").visible());
+        EXPECT_EQ(player.clip("name_mc.name_txt").text(), text);
+        player.driver.up(at);
+        player.driver.tap(display::Point{540, 20});
+        EXPECT_FALSE(player.clip("name_mc").visible());
+    }
+}
+
+} // namespace
+} // namespace tallowby::test
