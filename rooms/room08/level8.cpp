@@ -89,7 +89,7 @@ std::vector<View> views() {
         closeUp("sphere_page"),
         closeUp("page20", piece(Glass, 1)), // the telescope
         {"sky_page", "main_page"},
-        closeUp("page22", wayTo("d_hit", "page14")),
+        closeUp("page22", {wayTo("d_hit", "page14"), piece(Glass, 1)}),
         closeUp("page23"), // the quill
         closeUp("page24"), // the drawer of numbers
         {"drawnum", "page24"},
