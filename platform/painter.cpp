@@ -3,7 +3,9 @@
 #include "platform/pixels.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <utility>
 
 namespace tallowby::platform {
@@ -48,6 +50,7 @@ void Painter::paint(const display::DrawList& list) {
         forget();
     sprites_.remove_if([](const Sprite& sprite) { return sprite.library.expired(); });
 
+    decodeNewPictures(list);
     ++paintings_;
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
@@ -86,14 +89,45 @@ void Painter::draw(const DrawItem& item) {
     SDL_RenderCopy(&renderer_, texture, nullptr, &area);
 }
 
+bool Painter::Sprite::shows(const DrawItem& item) const {
+    return source == sourceOf(item) && text == item.text && halo == item.halo;
+}
+
+Painter::Sprite Painter::blankSprite(const DrawItem& item) {
+    return {.library = item.library, .source = sourceOf(item), .text = item.text, .halo = item.halo};
+}
+
+/// A new view brings dozens of pictures at once, so a second thread shares the decoding.
+void Painter::decodeNewPictures(const display::DrawList& list) {
+    std::vector<Sprite> fresh;
+    std::vector<const DrawItem*> items;
+    for (const DrawItem& item : list) {
+        const auto showsIt = [&](const Sprite& sprite) { return sprite.shows(item); };
+        if (item.picture && std::ranges::none_of(sprites_, showsIt) && std::ranges::none_of(fresh, showsIt)) {
+            fresh.push_back(blankSprite(item));
+            items.push_back(&item);
+        }
+    }
+    if (fresh.size() < 2)
+        return;
+
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < fresh.size(); index = next++)
+            makePixels(fresh[index], *items[index]);
+    };
+    auto other = std::async(std::launch::async, work);
+    work();
+    other.get();
+    std::ranges::move(fresh, std::front_inserter(sprites_));
+}
+
 Painter::Sprite& Painter::spriteFor(const DrawItem& item) {
-    const auto known = std::ranges::find_if(sprites_, [&](const Sprite& sprite) {
-        return sprite.source == sourceOf(item) && sprite.text == item.text && sprite.halo == item.halo;
-    });
+    const auto known = std::ranges::find_if(sprites_, [&](const Sprite& sprite) { return sprite.shows(item); });
     if (known != sprites_.end()) {
         sprites_.splice(sprites_.begin(), sprites_, known);
     } else {
-        Sprite fresh{.library = item.library, .source = sourceOf(item), .text = item.text, .halo = item.halo};
+        Sprite fresh = blankSprite(item);
         makePixels(fresh, item);
         sprites_.push_front(std::move(fresh));
     }
@@ -105,7 +139,10 @@ void Painter::makePixels(Sprite& sprite, const DrawItem& item) {
     if (const display::Picture* picture = item.picture) {
         const int width = std::max(1, rounded(picture->width * toOutput_.a / display::pixelsPerUnit));
         const int height = std::max(1, rounded(picture->height * toOutput_.d / display::pixelsPerUnit));
-        sprite.pixels = decode(item.library->readPicture(*picture), *picture, SDL_Point{width, height});
+        std::unique_lock reading(libraries_);
+        const std::string bytes = item.library->readPicture(*picture);
+        reading.unlock();
+        sprite.pixels = decode(bytes, *picture, SDL_Point{width, height});
         sprite.toItem = Matrix::scaling(1.0 * picture->width / width, 1.0 * picture->height / height);
     } else {
         makeText(sprite, item);

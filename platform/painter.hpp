@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <list>
+#include <mutex>
 
 namespace tallowby::platform {
 
@@ -33,8 +34,12 @@ private:
         sdl::Owned<SDL_Texture> texture;
         SDL_Point size{};
         unsigned lastPainted = 0;
+
+        bool shows(const display::DrawItem& item) const;
     };
 
+    static Sprite blankSprite(const display::DrawItem& item);
+    void decodeNewPictures(const display::DrawList& list);
     Sprite& spriteFor(const display::DrawItem& item);
     void makePixels(Sprite& sprite, const display::DrawItem& item);
     void makeText(Sprite& sprite, const display::DrawItem& item);
@@ -47,6 +52,7 @@ private:
     display::Matrix toOutput_;
     std::list<Sprite> sprites_; ///< The one painted last is first.
     unsigned paintings_ = 0;
+    std::mutex libraries_; ///< A library is read by one thread at a time.
 };
 
 } // namespace tallowby::platform
