@@ -13,16 +13,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-shell::LoadedRoom load(int room, const std::string& address, const std::string& publicKey,
-                       const std::stop_token& stop) {
-    const RoomPackage package = readRoom(unseal(platform::download(address, stop), room, publicKey), room, stop);
-    const auto create = [definition = package.definition](const display::Clip& holder, auto content,
-                                                          shell::RoomHost& host) {
-        return engine::Room::enter(holder, std::move(content), definition, host);
-    };
-    return {create, package.content};
-}
-
 /// A complaint may quote the package or the server.
 std::string oneLine(std::string text) {
     constexpr std::size_t longest = 300;
@@ -33,6 +23,16 @@ std::string oneLine(std::string text) {
 }
 
 } // namespace
+
+shell::LoadedRoom loadRoom(int room, const std::string& address, const std::string& publicKey,
+                           const std::stop_token& stop) {
+    const RoomPackage package = readRoom(unseal(platform::download(address, stop), room, publicKey), room, stop);
+    const auto create = [definition = package.definition](const display::Clip& holder, auto content,
+                                                          shell::RoomHost& host) {
+        return engine::Room::enter(holder, std::move(content), definition, host);
+    };
+    return {create, package.content};
+}
 
 Fetcher::Fetcher(std::string publicKey, std::ostream& log, Delivery delivery, std::function<void()> wake)
     : publicKey_(std::move(publicKey)), log_(log), delivery_(delivery), wake_(std::move(wake)) {}
@@ -45,7 +45,9 @@ shell::RoomFetcher Fetcher::service() {
 
 void Fetcher::fetch(int room, const std::string& address, const display::Clip& visit, Arrived arrived) {
     std::packaged_task<shell::LoadedRoom(const std::stop_token&)> task(
-        [room, address, key = publicKey_](const std::stop_token& stop) { return load(room, address, key, stop); });
+        [room, address, key = publicKey_](const std::stop_token& stop) {
+            return loadRoom(room, address, key, stop);
+        });
     room_ = room;
     visit_ = visit;
     arrived_ = std::move(arrived);

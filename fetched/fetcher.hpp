@@ -14,6 +14,10 @@ enum class Delivery {
     Awaited, ///< Takes no game time however long it really takes, so that a run on a virtual clock repeats.
 };
 
+/// Downloads, checks and reads a room on the thread that calls it. Throws on any failure.
+shell::LoadedRoom loadRoom(int room, const std::string& address, const std::string& publicKey,
+                           const std::stop_token& stop = {});
+
 /// Destroying it gives up the download that is under way.
 class Fetcher {
 public:
