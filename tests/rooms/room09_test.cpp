@@ -8,6 +8,22 @@ namespace {
 
 using namespace rooms::room09;
 
+// A container in the bar is emptied in its panel, and goes when the panel closes.
+TEST(Room9, AnInspectedObjectLeavesTheBarWhenItsPanelClosesEmptied) {
+    const std::pair<Object, Object> panels[] = {
+        {Matchboxes, Match}, {Book, PenCase}, {PenCase, CluePaper}, {Flask, Chart}, {SandClocks, Sand}};
+    for (const auto& [object, yield] : panels) {
+        Player player(9);
+        player.playUntil(taken(yield));
+        ASSERT_NE(player.status().panel, 0) << object;
+        EXPECT_TRUE(player.holds(object)) << object;
+        player.closePanel();
+        EXPECT_FALSE(player.holds(object)) << object;
+        EXPECT_FALSE(player.object(object).visible()) << object;
+        EXPECT_TRUE(player.holds(yield)) << object;
+    }
+}
+
 TEST(Room9, APendingTickDoesNotKnockTheTableClockOffItsRunDown) {
     Player player(9);
     player.playUntil(taken(Sand));

@@ -74,6 +74,28 @@ TEST(Room13, AStarNeedsTheOpenWindowAndItsOwnPlace) {
     EXPECT_TRUE(player.has(d(27)));
 }
 
+// The cup and the house go the moment their stars are taken; the others when their panel closes.
+TEST(Room13, AnInspectedObjectLeavesTheBarOnceWhatItHeldIsTaken) {
+    const struct {
+        int object;
+        int yield;
+        bool atOnce;
+    } panels[] = {{HotCup, IceStar, true},      {ToyHouse, HouseStar, true}, {Diary, DiaryStar, false},
+                  {Atlas, WindowHandle, false}, {TinFish, FishStar, false},  {PuzzleTray, Medallion, false}};
+    for (const auto& panel : panels) {
+        Player player(13);
+        player.playUntil(taken(panel.yield));
+        ASSERT_NE(player.status().panel, 0) << panel.object;
+        EXPECT_EQ(player.holds(panel.object), !panel.atOnce) << panel.object;
+        const std::vector<int> bar = player.status().bar;
+        player.closePanel();
+        EXPECT_FALSE(player.holds(panel.object)) << panel.object;
+        EXPECT_FALSE(player.object(panel.object).visible()) << panel.object;
+        EXPECT_TRUE(player.holds(panel.yield)) << panel.object;
+        EXPECT_EQ(std::ssize(player.status().bar), std::ssize(bar) - (panel.atOnce ? 0 : 1)) << panel.object;
+    }
+}
+
 TEST(Room13, TheBackButtonWaitsForTheWireAndNeverShowsOnTheWall) {
     Player player(13);
     player.playUntil(d(38));
