@@ -156,6 +156,7 @@ Step charges() {
 Step armingLever() {
     Puzzle puzzle = afterSeeing(cl(7), {set(open(8)), freefun(5), goToView("zoom43")});
     puzzle.delay = 200ms;
+    puzzle.survivesView = true;
     return sweepAndReturn(puzzle);
 }
 

@@ -48,6 +48,18 @@ TEST(Room6, APairFoundJustAfterAMissCanBeFoundAgainAndTheBoardKeepsTheWinningDea
     EXPECT_EQ(faces("match1.match2.s"), dealt);
 }
 
+TEST(Room6, SteppingBackRightAfterTheLastPairKeepsTheBoardSolved) {
+    Player player(6);
+    player.goTo("zoom28");
+    for (const auto& [first, second] : learnPairs(player)) {
+        player.tap(first);
+        player.tap(second);
+    }
+    player.driver.tap("back_btn");
+    player.wait(900ms);
+    EXPECT_TRUE(player.has(open(8)));
+}
+
 TEST(Room6, TheKeypadWaitsForTheSpiritBoxAndAFifthPressPutsItOut) {
     Player player(6);
     player.goTo("zoom28");
