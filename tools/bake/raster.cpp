@@ -148,9 +148,9 @@ std::string encode(const Canvas& picture, bool opaque, const std::string& where)
     WebPConfig config;
     WebPPicture source;
     WebPMemoryWriter output;
-    if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, opaque ? 80 : 84) || !WebPPictureInit(&source))
+    if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, opaque ? 75 : 80) || !WebPPictureInit(&source))
         throw BakeError(where, "the picture encoder is of another version");
-    config.method = 3;
+    config.method = 4;
     WebPMemoryWriterInit(&output);
     source.width = picture.width;
     source.height = picture.height;
