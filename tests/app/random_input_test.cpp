@@ -94,9 +94,12 @@ private:
 bool findsRoomSelection(drive::Driver& driver) {
     for (int step = 0; step < 40; ++step) {
         driver.wait(1500ms);
-        if (driver.state().screen == "levelpage")
+        const app::GameStatus state = driver.state();
+        if (state.screen == "levelpage")
             return true;
-        for (const char* control : {"no_btn", "levelSelectBtn", "nextbtnn", "play_btn", "options"}) {
+        const std::string closePanel = display::numbered("close", state.inRoom.panel);
+        for (const char* control :
+             {"no_btn", "levelSelectBtn", "nextbtnn", "play_btn", closePanel.c_str(), "options"}) {
             if (driver.reach(control)) {
                 driver.tap(control);
                 break;
