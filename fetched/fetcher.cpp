@@ -48,6 +48,7 @@ void Fetcher::fetch(int room, const std::string& address, const display::Clip& v
         [room, address, key = publicKey_](const std::stop_token& stop) {
             return loadRoom(room, address, key, stop);
         });
+    retire();
     room_ = room;
     visit_ = visit;
     arrived_ = std::move(arrived);
@@ -58,11 +59,21 @@ void Fetcher::fetch(int room, const std::string& address, const display::Clip& v
     });
 }
 
+void Fetcher::retire() {
+    if (!worker_.joinable())
+        return;
+    // A thread that is checking or decoding looks at the request only between steps, which may take a while.
+    worker_.request_stop();
+    retiring_.push_back({std::move(result_), std::move(worker_)});
+}
+
 void Fetcher::deliver() {
-    if (!visit_) {
-        worker_.request_stop();
-        result_ = {};
-    }
+    // A thread whose result has come, or has been taken, has only to return.
+    std::erase_if(retiring_, [](const Retiring& r) {
+        return !r.result.valid() || r.result.wait_for(0s) == std::future_status::ready;
+    });
+    if (!visit_)
+        retire();
     if (!result_.valid() || (delivery_ == Delivery::WhenReady && result_.wait_for(0s) != std::future_status::ready))
         return;
     if (const auto room = takeResult())

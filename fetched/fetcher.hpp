@@ -6,6 +6,7 @@
 #include <future>
 #include <ostream>
 #include <thread>
+#include <vector>
 
 namespace tallowby::fetched {
 
@@ -21,11 +22,12 @@ shell::LoadedRoom loadRoom(int room, const std::string& address, const std::stri
 /// Destroying it gives up the download that is under way.
 class Fetcher {
 public:
-    /// Each failure is one line in the log. `wake` is called from the other thread once there is news to deliver.
+    /// Each failure is one line in the log. `wake` is called from the other thread once there is news to deliver,
+    /// and must return at once.
     Fetcher(
         std::string publicKey, std::ostream& log, Delivery delivery, std::function<void()> wake = [] {});
 
-    /// For the shell. Only the latest request counts: it ends any earlier one.
+    /// For the shell. Only the latest request counts: it asks any earlier one to stop, without waiting for it.
     shell::RoomFetcher service();
     /// Calls back the shell if its room has come, or gives up a download whose visit is over. Never call it from a
     /// handler.
@@ -47,6 +49,14 @@ private:
     Arrived arrived_;
     std::future<shell::LoadedRoom> result_;
     std::jthread worker_;
+
+    /// Downloads given up, whose threads may still be reading. Each is joined once it has finished.
+    struct Retiring {
+        std::future<shell::LoadedRoom> result;
+        std::jthread worker;
+    };
+    std::vector<Retiring> retiring_;
+    void retire();
 };
 
 } // namespace tallowby::fetched

@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <future>
 #include <semaphore>
 
 namespace tallowby::test {
@@ -202,6 +203,26 @@ TEST_F(Fetching, OnlyTheLatestRequestIsDeliveredAndOnlyWhenAskedFor) {
     woken.acquire();
     fetcher.deliver();
     EXPECT_EQ(log.str(), "");
+}
+
+// The game's thread must not wait for a thread that is still busy with a room nobody wants any more.
+TEST_F(Fetching, ANewRequestDoesNotWaitForTheOneItEnds) {
+    std::ostringstream log;
+    std::counting_semaphore<> woken{0};
+    std::counting_semaphore<> finish{0};
+    fetched::Fetcher fetcher(testKeys().publicKey, log, fetched::Delivery::WhenReady, [&] {
+        woken.release();
+        finish.acquire();
+    });
+    const display::Stage stage;
+    fetcher.service()(cellarRoom, serve(package), stage.root(), [](const auto&) {});
+    woken.acquire();
+    auto second = std::async(std::launch::async, [&] {
+        fetcher.service()(cellarRoom, serve(package), stage.root(), [](const auto&) {});
+    });
+    const bool returned = second.wait_for(10s) == std::future_status::ready;
+    finish.release(2);
+    EXPECT_TRUE(returned);
 }
 
 } // namespace
