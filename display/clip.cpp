@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 namespace tallowby::display {
 
@@ -318,6 +319,8 @@ Timer Clip::after(Time delay, Handler handler) const {
 }
 
 Timer Clip::every(Time period, Handler handler) const {
+    if (period <= Time::zero()) // It would come due again at once, for ever.
+        throw std::invalid_argument("a repeating timer needs a period");
     return *this ? node()->stage.clock().schedule(*this, period, period, std::move(handler)) : Timer();
 }
 
@@ -327,6 +330,8 @@ void Clip::tween(const Tween& target, Time duration, Handler done) const {
 }
 
 void Clip::yoyo(const Tween& target, Time duration, Time pause) const {
+    if (duration <= Time::zero() || pause < Time::zero())
+        throw std::invalid_argument("a tween to and fro needs a duration");
     if (Node* n = node())
         n->stage.clock().tween(*n, target, duration, pause, {});
 }

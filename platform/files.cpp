@@ -1,6 +1,7 @@
 #include "platform/files.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -46,6 +47,14 @@ void replaceFile(const fs::path& path, std::string_view bytes, Durability durabi
         const int cause = errno;
         unlink(draft.c_str());
         throw std::system_error(cause, std::generic_category(), path);
+    }
+    // Until its folder is synced too, the rename itself may be lost with the power.
+    if (durability == Durability::Synced) {
+        const int folder = open(fs::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            fsync(folder);
+            close(folder);
+        }
     }
 }
 

@@ -117,8 +117,10 @@ std::string writeArchive(const ArchiveFiles& files) {
     if (zip_source_stat(buffer.get(), &facts) != 0 || facts.size == 0 || zip_source_open(buffer.get()) != 0)
         throw ContentError("the package cannot be written");
     std::string bytes(facts.size, '\0');
-    zip_source_read(buffer.get(), bytes.data(), bytes.size());
+    const zip_int64_t read = zip_source_read(buffer.get(), bytes.data(), bytes.size());
     zip_source_close(buffer.get());
+    if (read != static_cast<zip_int64_t>(bytes.size()))
+        throw ContentError("the package cannot be written");
     return bytes;
 }
 

@@ -16,22 +16,24 @@ namespace {
 /// Far more than any file of ours has. Writing JSON back recurses once for each level.
 constexpr int maxDepth = 32;
 
-/// An empty object when there is no file, and nothing when there is one that cannot be read.
+/// An empty object when there is no file, and nothing when what it holds is not sound. Throws std::system_error
+/// when the file is there but cannot be read.
 std::optional<json> readObject(const fs::path& file) {
+    std::string bytes;
     try {
-        bool tooDeep = false;
-        const auto watchDepth = [&](int depth, json::parse_event_t, json&) {
-            tooDeep = tooDeep || depth > maxDepth;
-            return true;
-        };
-        json values = json::parse(readFile(file), watchDepth, /*allow_exceptions=*/false);
-        if (values.is_object() && !tooDeep)
-            return values;
+        bytes = readFile(file);
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory)
             return json::object();
+        throw;
     }
-    return std::nullopt;
+    bool tooDeep = false;
+    const auto watchDepth = [&](int depth, json::parse_event_t, json&) {
+        tooDeep = tooDeep || depth > maxDepth;
+        return true;
+    };
+    json values = json::parse(bytes, watchDepth, /*allow_exceptions=*/false);
+    return values.is_object() && !tooDeep ? std::optional(std::move(values)) : std::nullopt;
 }
 
 fs::path unusedNameBeside(const fs::path& file) {
@@ -45,10 +47,17 @@ fs::path unusedNameBeside(const fs::path& file) {
 class FileStore final : public Store {
 public:
     FileStore(fs::path file, std::ostream& log) : file_(std::move(file)), log_(log) {
-        if (auto values = readObject(file_))
-            values_ = std::move(*values);
-        else
-            setAside();
+        try {
+            if (auto values = readObject(file_))
+                values_ = std::move(*values);
+            else
+                setAside();
+        } catch (const std::system_error& error) {
+            // A file that cannot be read now may be sound, so it is neither set aside nor written over.
+            mayWrite_ = false;
+            log_ << "tallowby: cannot read " << file_.string() << ": " << error.code().message()
+                 << "; nothing will be saved\n";
+        }
     }
 
     std::optional<double> find(const std::string& key) const override {

@@ -6,7 +6,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// The other rooms save for themselves, except the last, which stores only its score.
+/// Fetched rooms save again as they are scored, after the save of their completion; the last one does not.
 bool savesWhenScored(int room) {
     return room >= firstFetchedRoom && room < roomCount;
 }
