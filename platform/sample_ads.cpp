@@ -24,11 +24,12 @@ void SampleAds::showBanner(const std::string&) {
 }
 
 void SampleAds::load(AdKind kind, const std::string&) {
-    layer_.after(loadTime, [this, kind] { loaded_.insert(kind); });
+    // The layer, and with it the delay, may outlast this object.
+    layer_.after(loadTime, [loaded = loaded_, kind] { loaded->insert(kind); });
 }
 
 void SampleAds::show(AdKind kind) {
-    if (loaded_.erase(kind) == 0)
+    if (loaded_->erase(kind) == 0)
         return;
     if (kind == AdKind::Video)
         reveal("video").playFrom(1);

@@ -4,6 +4,7 @@
 #include "display/clip.hpp"
 #include "platform/ads.hpp"
 
+#include <memory>
 #include <set>
 
 namespace tallowby::platform {
@@ -14,7 +15,7 @@ public:
     SampleAds(const display::Clip& parent, std::shared_ptr<const display::Library> content);
 
     void showBanner(const std::string& unit) override;
-    bool ready(AdKind kind) const override { return loaded_.contains(kind); }
+    bool ready(AdKind kind) const override { return loaded_->contains(kind); }
     void load(AdKind kind, const std::string& unit) override;
     void show(AdKind kind) override;
 
@@ -22,7 +23,7 @@ private:
     display::Clip reveal(std::string_view name) const;
 
     display::Clip layer_;
-    std::set<AdKind> loaded_;
+    std::shared_ptr<std::set<AdKind>> loaded_ = std::make_shared<std::set<AdKind>>();
 };
 
 } // namespace tallowby::platform
