@@ -88,9 +88,11 @@ std::string download(const std::string& address, const std::stop_token& stop) {
 std::string fileAddress(const std::filesystem::path& file) {
     const auto url = owned(curl_url(), curl_url_cleanup);
     char* text = nullptr;
-    curl_url_set(url.get(), CURLUPART_SCHEME, "file", 0);
-    curl_url_set(url.get(), CURLUPART_PATH, std::filesystem::absolute(file).c_str(), CURLU_URLENCODE);
-    curl_url_get(url.get(), CURLUPART_URL, &text, 0);
+    if (!url || curl_url_set(url.get(), CURLUPART_SCHEME, "file", 0) != CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_PATH, std::filesystem::absolute(file).c_str(), CURLU_URLENCODE) !=
+            CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
+        throw DownloadError("no address can be made for " + file.string());
     return owned(text, curl_free).get();
 }
 
