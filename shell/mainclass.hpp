@@ -59,6 +59,7 @@ private:
     Links links_;
 
     display::Clip clip_;
+    /// The room chosen last. Until the first choice, one on the last page, so that room selection opens there.
     int lev_ = 18;
     std::weak_ptr<RunningRoom> bgClip_; ///< The room of the latest visit.
     bool hasQuit_ = false;
