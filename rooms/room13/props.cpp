@@ -86,17 +86,12 @@ Step puzzleTray() {
 
 /// Dials that stay live on their answer, because the lock looks at its gate only a moment later.
 Step lateGatedDials(std::string prefix, Goal goal, Flag gate, Step solved) {
-    const Step answered{interstitial(), after(100ms, when(std::move(gate), std::move(solved)))};
-    return onFrame(1, [prefix = std::move(prefix), goal = std::move(goal), answered](const Scene& scene) {
-        const std::vector<Clip> dials = piecesOf(scene, goal.size(), prefix);
-        for (const Clip& dial : dials) {
-            dial.onPress([=] {
-                dial.goTo(dial.frame() % dial.frameCount() + 1);
-                if (showGoal(dials, goal))
-                    answered(scene);
-            });
-        }
-    });
+    return onFrame(1, dialLock({.goal = std::move(goal), .prefix = std::move(prefix), .gatedLate = true},
+                               {.start = std::nullopt,
+                                .gate = std::move(gate),
+                                .atOnce = interstitial(),
+                                .delay = 100ms,
+                                .solved = std::move(solved)}));
 }
 
 } // namespace
