@@ -1,6 +1,5 @@
 // Room 6, the retired stage magician's parlour.
 #include "engine/engine.hpp"
-#include "engine/room.hpp"
 #include "nature/random_number.hpp"
 #include "rooms/room06/key_order.hpp"
 #include "rooms/room06/memory_game.hpp"

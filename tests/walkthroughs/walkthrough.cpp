@@ -1,6 +1,7 @@
+#include "tests/walkthroughs/walkthrough.hpp"
+
 #include "tests/walkthroughs/player.hpp"
 
-#include <algorithm>
 #include <numeric>
 
 namespace tallowby::test {
