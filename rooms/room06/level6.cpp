@@ -319,10 +319,8 @@ Behaviours behaviours() {
 
 engine::RoomDefinition level6() {
     using namespace room06;
-    Variant variant = longBar();
-    variant.names.look = "";
     return {.number = 6,
-            .variant = variant,
+            .variant = longBar(),
             .objects = Medallion,
             .views = views(),
             .panels = panels(),

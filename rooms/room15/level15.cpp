@@ -197,7 +197,7 @@ Behaviours behaviours() {
 engine::RoomDefinition level15() {
     using namespace room15;
     return {.number = 15,
-            .variant = {.panels = {.open = {564, 326}, .parked = {-1037, 326}, .entry = display::Point{1899, 326}}},
+            .variant = {.panels = slidingAcross()},
             .objects = Slide,
             .views = views(),
             .panels = panels(),
