@@ -251,7 +251,7 @@ Behaviours behaviours() {
         {"bnbh_3820", candle(1)},
         {"hh_3821", candle(2)},
         {"uyty_3822", candle(3)},
-        {"colorballs_3733", onFrame(2, onPress("color_hit", goToView("z6")))},
+        {"colorballs_3733", onFrame(2, link("color_hit", "z6", display::Event::Down))},
         {"clue_3712", onFrame(2, pictureOf(PocketGlobe))},
         {"cupdoor4_3726", onFrame(3, pictureOf(GreenBulb))},
         {"door5_3728", onFrame(2, pictureOf(Flask))},
