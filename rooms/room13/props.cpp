@@ -96,14 +96,6 @@ Step lateGatedDials(std::string prefix, Goal goal, Flag gate, Step solved) {
 
 } // namespace
 
-Condition allPlanetsPlaced() {
-    return Condition(d(23)) && d(24) && d(25);
-}
-
-Condition allStarsPlaced() {
-    return Condition(d(26)) && d(27) && d(28) && d(29) && d(30);
-}
-
 Behaviours behaviours() {
     return {
         // The window wall.

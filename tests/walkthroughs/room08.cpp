@@ -1,6 +1,5 @@
 #include "rooms/registry.hpp"
 #include "rooms/room08/objects.hpp"
-#include "rooms/room08/puzzles.hpp"
 #include "tests/walkthroughs/player.hpp"
 
 namespace tallowby::test {
