@@ -21,6 +21,12 @@ Step container(const Container& container) {
             stepping(container.steps), onFrame(container.steps.to, container.offers)};
 }
 
+Step turningKey(const TurningKey& key) {
+    return {onFrame(1, target(key.target)), onFrame(2, block()),
+            stepping({.to = key.last, .blocker = std::nullopt}),
+            onFrame(key.last, after(300ms, {unblock(), goToView(key.then)}))};
+}
+
 Step openOnce(Condition opened, int frame) {
     return onFrame(1, when(std::move(opened), showFrame(frame)));
 }

@@ -165,12 +165,7 @@ Step dresserShelves() {
 
 /// From close by, the last step of its opening is the step back to the whole dresser.
 Step dresserAtKeyhole() {
-    return {onFrame(1, target(8)),
-            openOnce(use(8), 5),
-            stepping({.to = 4, .blocker = std::nullopt}),
-            onFrame(2, block()),
-            onFrame(4, after(300ms, {unblock(), goToView("zoom6")})),
-            onFrame(5, dresserShelves())};
+    return {turningKey({.target = 8, .then = "zoom6"}), openOnce(use(8), 5), onFrame(5, dresserShelves())};
 }
 
 Step dresser() {

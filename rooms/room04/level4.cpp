@@ -77,12 +77,6 @@ std::vector<FreeRule> freeRules() {
     };
 }
 
-/// The key turns, and the view draws back to show the compartment open.
-Step cabinetLock() {
-    return {onFrame(1, target(3)), onFrame(2, block()), stepping({.to = 4, .blocker = std::nullopt}),
-            onFrame(4, after(300ms, {unblock(), goToView("zoom7")}))};
-}
-
 Step mainSwitch() {
     const Step thrown{hide("zss1"), showFrame("sw", 2)};
     return {onFrame(1, target(4)), openOnce(use(4)),
@@ -135,7 +129,7 @@ Step doorLock() {
 Behaviours behaviours() {
     return {
         {"Symbol4copy8_2093", container({.target = 2, .opened = use(2), .offers = pickup(WeatherCard)})},
-        {"Symbol14copy2_2206", cabinetLock()},
+        {"Symbol14copy2_2206", turningKey({.target = 3, .then = "zoom7"})}, // the cabinet's lock
         {"Symbol10copy2_2103", mainSwitch()},
         {"Symbol12copy_2127", tapeMachine()},
         {"Symbol5copy6_2085", onFrame(1, {when(open(1), showFrame("cu1", 2)), when(use(3), showFrame("cu2", 5))})},

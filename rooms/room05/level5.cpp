@@ -95,12 +95,7 @@ Step jar() {
 
 /// It is seen to open in its close-up, and the room ends on the main view.
 Step door() {
-    return {onFrame(1, target(5)),
-            openOnce(use(5), 6),
-            onFrame(2, block()),
-            stepping({.blocker = std::nullopt}),
-            onFrame(5, after(300ms, {unblock(), goToView("bg1")})),
-            onFrame(6, complete())};
+    return {turningKey({.target = 5, .then = "bg1", .last = 5}), openOnce(use(5), 6), onFrame(6, complete())};
 }
 
 /// A lock that opens only for someone who has read its paper.

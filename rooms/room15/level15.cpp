@@ -99,12 +99,6 @@ std::vector<FreeRule> freeRules() {
     };
 }
 
-/// The key turns in its own close-up, and the safe is found open a step back.
-Step safeLock() {
-    return {onFrame(1, target(1)), onFrame(2, block()), stepping({.to = 4, .blocker = std::nullopt}),
-            onFrame(4, after(300ms, {unblock(), goToView("zoom15")}))};
-}
-
 /// It takes the crank, then with its shutter wound open the slide, and then it can be looked into.
 Step viewer() {
     return {onFrame(1, {target(2), when(use(2), {hide("hitstobj2"), showFrame("place2", 2)})}), openOnce(open(10)),
@@ -164,7 +158,7 @@ Behaviours behaviours() {
         {"cup1", onFrame(2, pickup(Blowlamp))},
         {"cup2", onFrame(2, pickup(Tin))},
         {"loc", onFrame(5, pickup(Notebook))},
-        {"place1", safeLock()},
+        {"place1", turningKey({.target = 1, .then = "zoom15"})}, // the safe's lock
         {"bagg", onFrame(2, {pickup(Pouch), pickup(Slide)})},
         {"rock", onFrame(2, pickup(Crank))},
         {"pla", viewer()},
