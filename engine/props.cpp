@@ -31,9 +31,13 @@ Step openOnce(Condition opened, int frame) {
     return onFrame(1, when(std::move(opened), showFrame(frame)));
 }
 
+Step lookFrame(int object, int frame, Step script) {
+    return onFrame(frame, {setLook(object, frame), std::move(script)});
+}
+
 Step lookSwitch(int object, std::string hotSpot, display::Event event) {
     const auto wire = event == display::Event::Click ? onClick : onPress;
-    return {onFrame(1, wire(std::move(hotSpot), showFrame(2))), onFrame(2, setLook(object, 2))};
+    return {onFrame(1, wire(std::move(hotSpot), showFrame(2))), lookFrame(object, 2)};
 }
 
 } // namespace tallowby::engine

@@ -40,6 +40,9 @@ Step turningKey(const TurningKey& key);
 /// Shut on frame 1, and open on `frame` whenever it is shown while the condition holds.
 Step openOnce(Condition opened, int frame = 2);
 
+/// A frame of a panel's contents that the object's look in the bar shows as well. The script runs on it too.
+Step lookFrame(int object, int frame, Step script = {});
+
 /// A panel's contents: a hot spot shows frame 2, which turns the object's look to frame 2 as well.
 Step lookSwitch(int object, std::string hotSpot = "zs1", display::Event event = display::Event::Click);
 

@@ -226,7 +226,7 @@ Behaviours behaviours() {
         {"aedcopy_215", lookSwitch(Scroll)},
         {"aedcopy2_218", lookSwitch(TeaCloth)},
         {"fguhgtl_220", onFrame(1, target(1))},
-        {"Symbol35_227", onFrame(2, {pickup(WeighingSlip), setLook(Caddy, 2)})},
+        {"Symbol35_227", lookFrame(Caddy, 2, pickup(WeighingSlip))},
         {"aedcopy2_165", lookSwitch(WeighingSlip)},
 
         {"soll1", dialLock({.goal = {4, 8, 6, 5}}, {.gate = use(10) && th(Waybill),

@@ -105,9 +105,7 @@ Step television() {
 /// Out of its sleeve, over, unscrewed, prised and opened. The bar shows each stage.
 Step cassette() {
     const Step tapOn = onClick("zs1", nextFrame());
-    const auto stage = [](int frame, Step script) {
-        return onFrame(frame, {setLook(Cassette, frame), std::move(script)});
-    };
+    const auto stage = [](int frame, Step script) { return lookFrame(Cassette, frame, std::move(script)); };
     return {onFrame(1, tapOn), stage(2, tapOn), stage(3, target(1)),   onFrame(4, after(300ms, showFrame(5))),
             stage(5, tapOn),   stage(6, tapOn), stage(7, pickup(Tape))};
 }

@@ -88,9 +88,8 @@ Step cupboards() {
 
 /// With the wax cut, nine taps unscrew the lid and tip the handle out.
 Step jar() {
-    return {stepping({.to = 3, .blocker = std::nullopt}),
-            onFrame(3, {setLook(SealedJar, 3), onClick("zs1", nextFrame())}), onFrame(10, setLook(SealedJar, 10)),
-            onFrame(12, {pickup(DrawerHandle), setLook(SealedJar, 12)})};
+    return {stepping({.to = 3, .blocker = std::nullopt}), lookFrame(SealedJar, 3, onClick("zs1", nextFrame())),
+            lookFrame(SealedJar, 10), lookFrame(SealedJar, 12, pickup(DrawerHandle))};
 }
 
 /// It is seen to open in its close-up, and the room ends on the main view.

@@ -115,17 +115,15 @@ Step exploder() {
 
 /// Filled with shot on frame 2, it is heated from frame 3 and gives up a key.
 Step casting() {
-    return {onFrame(2, setLook(Mould, 2)), onFrame(3, setLook(Mould, 3)),
-            stepping({.from = 3, .to = 6, .blocker = std::nullopt}),
-            onFrame(6, {pickup(CastKey), setLook(Mould, 6)})};
+    return {lookFrame(Mould, 2), lookFrame(Mould, 3), stepping({.from = 3, .to = 6, .blocker = std::nullopt}),
+            lookFrame(Mould, 6, pickup(CastKey))};
 }
 
 /// It is untied, unwrapped, etched, and at last looked at closely.
 Step etching() {
-    return {onFrame(1, onClick("zsk2", showFrame(2))),
-            onFrame(2, {setLook(Slab, 2), onClick("zsl2", showFrame(3))}),
-            onFrame(3, {setLook(Slab, 3), target(5)}), stepping({.from = 4, .to = 6, .blocker = std::nullopt}),
-            onFrame(6, {setLook(Slab, 6), onClick("zs31", showFrame(7))})};
+    return {onFrame(1, onClick("zsk2", showFrame(2))), lookFrame(Slab, 2, onClick("zsl2", showFrame(3))),
+            lookFrame(Slab, 3, target(5)), stepping({.from = 4, .to = 6, .blocker = std::nullopt}),
+            lookFrame(Slab, 6, onClick("zs31", showFrame(7)))};
 }
 
 /// A lock that opens only for someone who has seen its clue.
