@@ -21,13 +21,23 @@ Step container(const Container& container) {
             stepping(container.steps), onFrame(container.steps.to, container.offers)};
 }
 
+Step turningKey(const TurningKey& key) {
+    return {onFrame(1, target(key.target)), onFrame(2, block()),
+            stepping({.to = key.last, .blocker = std::nullopt}),
+            onFrame(key.last, after(300ms, {unblock(), goToView(key.then)}))};
+}
+
 Step openOnce(Condition opened, int frame) {
     return onFrame(1, when(std::move(opened), showFrame(frame)));
 }
 
+Step lookFrame(int object, int frame, Step script) {
+    return onFrame(frame, {setLook(object, frame), std::move(script)});
+}
+
 Step lookSwitch(int object, std::string hotSpot, display::Event event) {
     const auto wire = event == display::Event::Click ? onClick : onPress;
-    return {onFrame(1, wire(std::move(hotSpot), showFrame(2))), onFrame(2, setLook(object, 2))};
+    return {onFrame(1, wire(std::move(hotSpot), showFrame(2))), lookFrame(object, 2)};
 }
 
 } // namespace tallowby::engine

@@ -27,8 +27,21 @@ struct Container {
 };
 Step container(const Container& container);
 
+/// A lock in a close-up of its own, shut on frame 1 where it holds a target. A use rule sends it to frame 2, and it
+/// turns in steps to its last under the panel blocker. A moment later the blocker goes, and the room steps back to
+/// the view that shows what it opened.
+struct TurningKey {
+    int target = 0;
+    std::string then;
+    int last = 4;
+};
+Step turningKey(const TurningKey& key);
+
 /// Shut on frame 1, and open on `frame` whenever it is shown while the condition holds.
 Step openOnce(Condition opened, int frame = 2);
+
+/// A frame of a panel's contents that the object's look in the bar shows as well. The script runs on it too.
+Step lookFrame(int object, int frame, Step script = {});
 
 /// A panel's contents: a hot spot shows frame 2, which turns the object's look to frame 2 as well.
 Step lookSwitch(int object, std::string hotSpot = "zs1", display::Event event = display::Event::Click);

@@ -37,8 +37,14 @@ struct DialRun {
 
     void click_fun(const Clip& dial) const {
         dial.goTo(dial.frame() < dial.frameCount() ? dial.frame() + 1 : lock.firstPosition);
-        if ((showGoal(dials, lock.goal) || showGoal(dials, lock.otherGoal)) && puzzle.gate(scene))
+        if (!showGoal(dials, lock.goal) && !showGoal(dials, lock.otherGoal))
+            return;
+        if (lock.gatedLate) {
+            puzzle.atOnce(scene);
+            (puzzle.survivesView ? surelyAfter : after)(puzzle.delay, when(puzzle.gate, puzzle.solved))(scene);
+        } else if (puzzle.gate(scene)) {
             puzzle.solve(scene, dials);
+        }
     }
 };
 

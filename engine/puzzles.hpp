@@ -44,6 +44,7 @@ struct DialLock {
     std::string prefix = "s";
     std::vector<std::string> names; ///< For dials that are no numbered family.
     display::Event event = display::Event::Down;
+    bool gatedLate = false; ///< The gate is tested only after the delay, and the dials stay live on the answer.
 };
 Step dialLock(DialLock lock, Puzzle puzzle);
 

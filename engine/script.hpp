@@ -31,6 +31,7 @@ inline constexpr Family open{"open"}; ///< The puzzle or lock is solved.
 inline constexpr Family fr{"fr"};     ///< The object has been freed.
 inline constexpr Family cl{"cl"};     ///< The clue has been seen.
 inline constexpr Family pv{"pv"};     ///< The prop has been opened.
+inline constexpr Family temp{"temp"}; ///< The object has been taken, in the rooms that name it so.
 
 /// Where a step runs: in a room, on behalf of a clip. For view scripts, rules and panels that clip is the room's
 /// own. A handler of that clip, or of any other in the room, may keep a copy.

@@ -145,12 +145,13 @@ Step onClick(std::string path, Step step) {
     };
 }
 
-Step link(std::string path, std::string view) {
-    return onClick(std::move(path), goToView(std::move(view)));
+Step link(std::string path, std::string view, display::Event event) {
+    const auto wire = event == display::Event::Click ? onClick : onPress;
+    return wire(std::move(path), goToView(std::move(view)));
 }
 
-Step linkUntil(const std::string& path, std::string view, Flag solved) {
-    return {link(path, std::move(view)), hideOnce(std::move(solved), path)};
+Step linkUntil(const std::string& path, std::string view, Flag solved, display::Event event) {
+    return {link(path, std::move(view), event), hideOnce(std::move(solved), path)};
 }
 
 Step pictureOf(int object, std::string path) {

@@ -51,10 +51,11 @@ Step stop();
 
 Step onPress(std::string path, Step step);
 Step onClick(std::string path, Step step);
-/// A click on it leads to the view.
-Step link(std::string path, std::string view);
+/// A click on it leads to the view; with `Event::Down`, a press does at once.
+Step link(std::string path, std::string view, display::Event event = display::Event::Click);
 /// The way to a lock's own view, which closes once the lock is solved.
-Step linkUntil(const std::string& path, std::string view, Flag solved);
+Step linkUntil(const std::string& path, std::string view, Flag solved,
+               display::Event event = display::Event::Click);
 /// Wires the object's pickup and hides it once taken. The path defaults to the room's name for that pickup.
 Step pickup(int object, std::string path = {});
 /// A mere picture of the object: hidden once the object is taken.

@@ -8,12 +8,18 @@ const PanelStyle zoom{.motion = PanelStyle::Zoom, .open = {615.2, 340.35}, .park
 
 } // namespace
 
+PanelStyle slidingAcross() {
+    return {.open = {564, 326}, .parked = {-1037, 326}, .entry = display::Point{1899, 326}};
+}
+
 Variant zoomingPanels() {
     return {.names = {.panelSuffix = "_mc"}, .panels = zoom};
 }
 
 Variant longBar() {
-    return {.paging = {.lastRetestedPage = 3, .dimOnArrival = 0.5}, .panels = {.open = {559.05, 345.15}}};
+    return {.names = {.look = ""},
+            .paging = {.lastRetestedPage = 3, .dimOnArrival = 0.5},
+            .panels = {.open = {559.05, 345.15}}};
 }
 
 Variant turningWalls() {
@@ -21,7 +27,7 @@ Variant turningWalls() {
                       .object = "obj",
                       .look = "",
                       .pickup = "stobj",
-                      .taken = {"temp"},
+                      .taken = temp,
                       .back = "backbtn",
                       .nextBlocker = "nexthit",
                       .previousBlocker = "prevhit",

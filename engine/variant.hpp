@@ -1,5 +1,5 @@
-// The ways in which rooms run the one engine differently. The defaults are the basic form of rooms 2 to 5, 14
-// and 15.
+// The ways in which rooms run the one engine differently. The defaults are the basic form of rooms 2 to 5, and of
+// rooms 14 and 15 but for their panels.
 #pragma once
 
 #include "engine/script.hpp"
@@ -58,6 +58,9 @@ struct Variant {
     display::Glow objectGlow{5, 4};
     display::Glow slotGlow{7, 5};
 };
+
+/// Panels that come in from the right and leave to the left, as in rooms 13 to 15.
+PanelStyle slidingAcross();
 
 /// Rooms 10 and 12.
 Variant zoomingPanels();

@@ -37,11 +37,10 @@ enum Object {
 inline constexpr std::array keycaps{Keycap1, Keycap2, Keycap3, Keycap4, Keycap5,
                                     Keycap6, Keycap7, Keycap8, Keycap9, Keycap0};
 
-inline constexpr engine::Family temp{"temp"}; ///< The object has been taken.
-inline constexpr engine::Family d{"d"};       ///< A prop has been opened, moved or switched on.
-inline constexpr engine::Family s{"s"};       ///< A lock has been opened, or a gem set.
-inline constexpr engine::Family v{"v"};       ///< The slot of the number pad is filled.
-inline constexpr engine::Family c{"c"};       ///< The laser has shown this mixture.
+inline constexpr engine::Family d{"d"}; ///< A prop has been opened, moved or switched on.
+inline constexpr engine::Family s{"s"}; ///< A lock has been opened, or a gem set.
+inline constexpr engine::Family v{"v"}; ///< The slot of the number pad is filled.
+inline constexpr engine::Family c{"c"}; ///< The laser has shown this mixture.
 
 inline const engine::Flag alarmRuns = d(4);
 inline const engine::Flag cutsLampLit = d(5);

@@ -173,9 +173,7 @@ Step offerFuses() {
 
 /// Under the sealed lid is a screwed plate, under that an oilcloth, and under that the crank in a locked clamp.
 Step dispatchCase() {
-    const auto stage = [](int frame, Step script) {
-        return onFrame(frame, {std::move(script), setLook(DispatchCase, frame)});
-    };
+    const auto stage = [](int frame, Step script) { return lookFrame(DispatchCase, frame, std::move(script)); };
     const auto tapFor = [](int frame) { return onClick("zss4", showFrame(frame)); };
     return {stage(2, tapFor(3)),  stage(3, target(19)),    stage(4, tapFor(5)),     stage(5, tapFor(6)),
             stage(6, target(20)), onFrame(10, tapFor(12)), stage(12, pickup(Crank))};
@@ -185,7 +183,7 @@ Behaviours behaviours() {
     return {
         {"Symbol3_324", desk()},
         {"dfgf_268", lockers()},
-        {"Symbol35_227", onFrame(2, {pickup(CarriageKey), setLook(DeskKey, 2)})},
+        {"Symbol35_227", lookFrame(DeskKey, 2, pickup(CarriageKey))},
         {"dgcf_306", {stepping(), onFrame(5, {pickup(ShuntingOrder), pickup(Screwdriver)})}},
         {"Symbol5_291", onFrame(2, {pickup(TrackPlan), pickup(DispatchCase)})},
         {"df_269", onFrame(2, {pickup(Mitten), pickup(Crowbar)})},
@@ -195,7 +193,7 @@ Behaviours behaviours() {
         {"Symbol10_344", door()},
 
         {"dytfiu_411", onFrame(1, target(17))},
-        {"_3eq2wt_338", {stepping({.blocker = std::nullopt}), onFrame(5, {setLook(FuseCrate, 5), offerFuses()})}},
+        {"_3eq2wt_338", {stepping({.blocker = std::nullopt}), lookFrame(FuseCrate, 5, offerFuses())}},
         {"rytrfu_378", onFrame(5, offerFuses())},
         {"se6ry_416", lookSwitch(ShuntingOrder)},
         {"xsacfds_419", lookSwitch(TrackPlan)},

@@ -165,12 +165,7 @@ Step dresserShelves() {
 
 /// From close by, the last step of its opening is the step back to the whole dresser.
 Step dresserAtKeyhole() {
-    return {onFrame(1, target(8)),
-            openOnce(use(8), 5),
-            stepping({.to = 4, .blocker = std::nullopt}),
-            onFrame(2, block()),
-            onFrame(4, after(300ms, {unblock(), goToView("zoom6")})),
-            onFrame(5, dresserShelves())};
+    return {turningKey({.target = 8, .then = "zoom6"}), openOnce(use(8), 5), onFrame(5, dresserShelves())};
 }
 
 Step dresser() {
@@ -231,7 +226,7 @@ Behaviours behaviours() {
         {"aedcopy_215", lookSwitch(Scroll)},
         {"aedcopy2_218", lookSwitch(TeaCloth)},
         {"fguhgtl_220", onFrame(1, target(1))},
-        {"Symbol35_227", onFrame(2, {pickup(WeighingSlip), setLook(Caddy, 2)})},
+        {"Symbol35_227", lookFrame(Caddy, 2, pickup(WeighingSlip))},
         {"aedcopy2_165", lookSwitch(WeighingSlip)},
 
         {"soll1", dialLock({.goal = {4, 8, 6, 5}}, {.gate = use(10) && th(Waybill),

@@ -23,11 +23,6 @@ Step surroundings() {
     return {pictureOf(DrawerKey), lamps(), when(open(2), {showFrame("light", 4), showFrame("puz", 2)})};
 }
 
-/// The way to a lock's close-up, for as long as the lock is shut.
-Step linkUntil(Flag opened, std::string view) {
-    return {link("zss1", std::move(view)), hideOnce(std::move(opened), "zss1")};
-}
-
 std::vector<View> views() {
     return {
         {.label = "bg1",
@@ -37,17 +32,17 @@ std::vector<View> views() {
         {"zoom1", "bg1", pickup(DrawerKey)}, // the coffee table
         {"zoom3", "bg1"},                    // the desk's drawer
         {"zoom5", "zoom6"},
-        {"zoom6", "bg1", {linkUntil(open(1), "zoom5"), surroundings()}}, // the cabinet, above
-        {"zoom7", "bg1", linkUntil(use(3), "zoom9")},                    // the cabinet, below
+        {"zoom6", "bg1", {linkUntil("zss1", "zoom5", open(1)), surroundings()}}, // the cabinet, above
+        {"zoom7", "bg1", linkUntil("zss1", "zoom9", use(3))},                    // the cabinet, below
         {"zoom9", "zoom7"},
-        {"zoom11", "bg1", when(open(2), showFrame("light", 10))},          // the caption scanner
-        {"zoom14", "bg1", {linkUntil(open(3), "zoom15"), surroundings()}}, // the box of spares
+        {"zoom11", "bg1", when(open(2), showFrame("light", 10))},                  // the caption scanner
+        {"zoom14", "bg1", {linkUntil("zss1", "zoom15", open(3)), surroundings()}}, // the box of spares
         {"zoom15", "zoom14"},
         {"zoom16", "bg1", surroundings()},                           // the tape machine
         {"zoom17", "bg1", {link("zss1", "zoom25"), surroundings()}}, // the transmitter panel
         {"zoom18", "bg1"},                                           // the television
         {"zoom19", "zoom18"},
-        {"zoom21", "bg1", linkUntil(open(5), "zoom22")}, // the toolbox
+        {"zoom21", "bg1", linkUntil("zss1", "zoom22", open(5))}, // the toolbox
         {"zoom22", "zoom21"},
         {"zoom23", "bg1"}, // the door's lock
         {"zoom25", "zoom17", surroundings()},
@@ -82,12 +77,6 @@ std::vector<FreeRule> freeRules() {
     };
 }
 
-/// The key turns, and the view draws back to show the compartment open.
-Step cabinetLock() {
-    return {onFrame(1, target(3)), onFrame(2, block()), stepping({.to = 4, .blocker = std::nullopt}),
-            onFrame(4, after(300ms, {unblock(), goToView("zoom7")}))};
-}
-
 Step mainSwitch() {
     const Step thrown{hide("zss1"), showFrame("sw", 2)};
     return {onFrame(1, target(4)), openOnce(use(4)),
@@ -116,9 +105,7 @@ Step television() {
 /// Out of its sleeve, over, unscrewed, prised and opened. The bar shows each stage.
 Step cassette() {
     const Step tapOn = onClick("zs1", nextFrame());
-    const auto stage = [](int frame, Step script) {
-        return onFrame(frame, {setLook(Cassette, frame), std::move(script)});
-    };
+    const auto stage = [](int frame, Step script) { return lookFrame(Cassette, frame, std::move(script)); };
     return {onFrame(1, tapOn), stage(2, tapOn), stage(3, target(1)),   onFrame(4, after(300ms, showFrame(5))),
             stage(5, tapOn),   stage(6, tapOn), stage(7, pickup(Tape))};
 }
@@ -140,7 +127,7 @@ Step doorLock() {
 Behaviours behaviours() {
     return {
         {"Symbol4copy8_2093", container({.target = 2, .opened = use(2), .offers = pickup(WeatherCard)})},
-        {"Symbol14copy2_2206", cabinetLock()},
+        {"Symbol14copy2_2206", turningKey({.target = 3, .then = "zoom7"})}, // the cabinet's lock
         {"Symbol10copy2_2103", mainSwitch()},
         {"Symbol12copy_2127", tapeMachine()},
         {"Symbol5copy6_2085", onFrame(1, {when(open(1), showFrame("cu1", 2)), when(use(3), showFrame("cu2", 5))})},

@@ -88,19 +88,13 @@ Step cupboards() {
 
 /// With the wax cut, nine taps unscrew the lid and tip the handle out.
 Step jar() {
-    return {stepping({.to = 3, .blocker = std::nullopt}),
-            onFrame(3, {setLook(SealedJar, 3), onClick("zs1", nextFrame())}), onFrame(10, setLook(SealedJar, 10)),
-            onFrame(12, {pickup(DrawerHandle), setLook(SealedJar, 12)})};
+    return {stepping({.to = 3, .blocker = std::nullopt}), lookFrame(SealedJar, 3, onClick("zs1", nextFrame())),
+            lookFrame(SealedJar, 10), lookFrame(SealedJar, 12, pickup(DrawerHandle))};
 }
 
 /// It is seen to open in its close-up, and the room ends on the main view.
 Step door() {
-    return {onFrame(1, target(5)),
-            openOnce(use(5), 6),
-            onFrame(2, block()),
-            stepping({.blocker = std::nullopt}),
-            onFrame(5, after(300ms, {unblock(), goToView("bg1")})),
-            onFrame(6, complete())};
+    return {turningKey({.target = 5, .then = "bg1", .last = 5}), openOnce(use(5), 6), onFrame(6, complete())};
 }
 
 /// A lock that opens only for someone who has read its paper.

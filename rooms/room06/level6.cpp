@@ -1,6 +1,5 @@
 // Room 6, the retired stage magician's parlour.
 #include "engine/engine.hpp"
-#include "engine/room.hpp"
 #include "nature/random_number.hpp"
 #include "rooms/room06/key_order.hpp"
 #include "rooms/room06/memory_game.hpp"
@@ -327,10 +326,8 @@ Behaviours behaviours() {
 
 engine::RoomDefinition level6() {
     using namespace room06;
-    Variant variant = longBar();
-    variant.names.look = "";
     return {.number = 6,
-            .variant = variant,
+            .variant = longBar(),
             .objects = Medallion,
             .views = views(),
             .panels = panels(),

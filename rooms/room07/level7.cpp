@@ -174,10 +174,8 @@ Behaviours behaviours() {
 
 engine::RoomDefinition level7() {
     using namespace room07;
-    Variant variant = longBar();
-    variant.names.look = "";
     return {.number = 7,
-            .variant = variant,
+            .variant = longBar(),
             .objects = Postcard,
             .views = views(),
             .panels = panels(),

@@ -9,6 +9,7 @@ namespace room08 {
 namespace {
 
 using namespace engine;
+using display::Event;
 using display::numbered;
 
 const Flag boxUnlocked = h(1);
@@ -31,10 +32,6 @@ const Flag inkwellOpened{"p1"};
 
 const Goal emblemCode{1, 4, 2, 4};
 const Goal numberCode{4, 8, 10};
-
-Step wayTo(std::string area, std::string view) {
-    return onPress(std::move(area), goToView(std::move(view)));
-}
 
 /// Every target does the same: the selected object and the view decide.
 Step takesObjects(std::string path) {
@@ -85,11 +82,11 @@ std::vector<View> views() {
         closeUp("sun_dial", set(sunDialSeen), ""),
         closeUp("page16", takesObjects("hand")),
         closeUp("page17", takesObjects("handle2")),
-        closeUp("page18", wayTo("s_hit", "sphere_page")),
+        closeUp("page18", link("s_hit", "sphere_page", Event::Down)),
         closeUp("sphere_page"),
         closeUp("page20", piece(Glass, 1)), // the telescope
         {"sky_page", "main_page"},
-        closeUp("page22", {wayTo("d_hit", "page14"), piece(Glass, 1)}),
+        closeUp("page22", {link("d_hit", "page14", Event::Down), piece(Glass, 1)}),
         closeUp("page23"), // the quill
         closeUp("page24"), // the drawer of numbers
         {"drawnum", "page24"},
@@ -177,7 +174,7 @@ Step dialCabinet() {
 
 Step twoDoorCabinet() {
     return {press(1, "cub_d1", 2),
-            onFrame(1, {piece(Glass, 3), wayTo("draw_dig", "astro_page"),
+            onFrame(1, {piece(Glass, 3), link("draw_dig", "astro_page", Event::Down),
                         when(needleSet, onPress("cub_d2", {set(secondDoorOpen), showFrame(3)})),
                         when(secondDoorOpen, showFrame(3))}),
             onFrame(2, pickup(Planet)), press(2, "close1", 1),
@@ -187,7 +184,7 @@ Step twoDoorCabinet() {
 
 Step drawer(std::string face, std::string lockView, Flag solved, std::string pull, Object object,
             std::string front) {
-    return {onFrame(1, {wayTo(std::move(face), std::move(lockView)),
+    return {onFrame(1, {link(std::move(face), std::move(lockView), Event::Down),
                         when(std::move(solved), onPress(std::move(pull), showFrame(2)))}),
             onFrame(2, pickup(object)), press(2, std::move(front), 1)};
 }
@@ -195,7 +192,7 @@ Step drawer(std::string face, std::string lockView, Flag solved, std::string pul
 Step telescope() {
     return {onFrame(1, {piece(Glass, 2), takesObjects("hit1_mc"), when(eyepieceFitted, showFrame(3))}),
             onFrame(3, {takesObjects("hit2_mc"), when(lensFitted, showFrame(4))}),
-            onFrame(4, wayTo("lens", "sky_page"))};
+            onFrame(4, link("lens", "sky_page", Event::Down))};
 }
 
 /// Takes an object on frame 1, moves on frame 2, and rests on frame 3 ever after.
@@ -227,7 +224,7 @@ Step chartIcon(std::string chart, Flag seen) {
 }
 
 Step exitDoor() {
-    return {onFrame(1, wayTo("lock", "door_page")), press(2, "lock1", 3),
+    return {onFrame(1, link("lock", "door_page", Event::Down)), press(2, "lock1", 3),
             onFrame(3, {hide("/inv_box.obj15"), complete()})};
 }
 
@@ -288,14 +285,14 @@ Behaviours behaviours() {
 /// While the pointer rests on the glass in the bar, a tip beside it gives the count.
 void wireGlassTip(const Scene& scene) {
     const Clip glass = scene.room.bar().object(Glass);
-    glass.on(display::Event::Over, [scene, glass] {
+    glass.on(Event::Over, [scene, glass] {
         const int count = scene.room.gcout(Glass);
         const Clip tip = scene["name_mc"];
         tip["name_txt"].setText(std::to_string(count) + (count == 1 ? " glass piece" : " glass pieces"));
         tip.moveTo({tip.position().x, glass.bounds().centre().y});
         tip.show();
     });
-    glass.on(display::Event::Out, [scene] { scene["name_mc"].hide(); });
+    glass.on(Event::Out, [scene] { scene["name_mc"].hide(); });
 }
 
 Variant variant() {
@@ -303,7 +300,7 @@ Variant variant() {
     variant.names.bar = "inv_box";
     variant.names.sequenceBlocker = variant.names.panelBlocker;
     variant.startDelay = 0ms;
-    variant.panels.closeOn = display::Event::Down;
+    variant.panels.closeOn = Event::Down;
     variant.panels.keepsSelection = true;
     variant.miss = Miss::Keeps;
     return variant;

@@ -1,5 +1,7 @@
-#include "engine/engine.hpp"
 #include "rooms/room08/puzzles.hpp"
+
+#include "engine/engine.hpp"
+#include "rooms/room08/objects.hpp"
 
 namespace tallowby::rooms::room08 {
 

@@ -1,6 +1,7 @@
+#include "rooms/room08/puzzles.hpp"
+
 #include "engine/engine.hpp"
 #include "rooms/room08/objects.hpp"
-#include "rooms/room08/puzzles.hpp"
 
 #include <algorithm>
 

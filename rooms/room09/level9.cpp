@@ -8,6 +8,7 @@ namespace room09 {
 namespace {
 
 using namespace engine;
+using display::Event;
 
 constexpr Family n{"n"};   ///< The object has been taken.
 constexpr Family ph{"ph"}; ///< Something has been done, mostly inside a panel.
@@ -23,10 +24,6 @@ const Flag clockStopped = use(6);
 const Flag lensFitted = use(8);
 
 constexpr int magnetFitted = 62;
-
-Step wayTo(const std::string& area, std::string view, Condition closed = never()) {
-    return {onPress(area, goToView(std::move(view))), hideOnce(std::move(closed), area)};
-}
 
 /// Most views are the same scene from nearer or farther, so each keeps all of it up to date.
 View ofShop(std::string label, Step script = {}) {
@@ -51,20 +48,20 @@ std::vector<View> views() {
         ofShop("s1", pickup(Matchboxes)),
         ofShop("s2"), // the candle
         ofShop("s3", pickup(Book)),
-        ofShop("s4", wayTo("hita1", "s5", opensymbol)), // the cupboard of emblems
+        ofShop("s4", linkUntil("hita1", "s5", opensymbol, Event::Down)), // the cupboard of emblems
         {"s5", "s4"},
         ofShop("s6", pickup(Needle)),
         ofShop("s7", set(tableOfBearingsSeen)),
-        ofShop("s8"),                                  // the wall clock
-        ofShop("s10", wayTo("hita2", "s11", openmap)), // the cupboard of islands
+        ofShop("s8"),                                                   // the wall clock
+        ofShop("s10", linkUntil("hita2", "s11", openmap, Event::Down)), // the cupboard of islands
         {"s11", "s10"},
         ofShop("s12", pickup(SandClocks)),
-        ofShop("s13", wayTo("hita3", "s14")), // the table clock
+        ofShop("s13", link("hita3", "s14", Event::Down)), // the table clock
         {"s14", "s13", when(clockStopped, showFrame("tableclock", 20))},
-        ofShop("s15", wayTo("hita5", "s16", openmagclk)), // the magnetic clock
+        ofShop("s15", linkUntil("hita5", "s16", openmagclk, Event::Down)), // the magnetic clock
         {"s16", "s15", {target(7), when(use(7), {hide("hitobj7"), showFrame("magclock", magnetFitted)})}},
         {"s18", "bg1", when(use(4), showFrame("mirror1", 6))},
-        ofShop("s20", wayTo("hita4", "s21", use(5))), // the door
+        ofShop("s20", linkUntil("hita4", "s21", use(5), Event::Down)), // the door
         {"s21", "s20"},
     };
 }
@@ -166,7 +163,7 @@ Step tableClock() {
 
 Step rayFrame() {
     return {onFrame(1, target(8)), onFrame(3, lift()), onFrame(4, {set(rayComplete), after(300ms, showFrame(5))}),
-            onFrame(5, {lift(), onPress("raymirror", goToView("s18"))})};
+            onFrame(5, {lift(), link("raymirror", "s18", Event::Down)})};
 }
 
 /// The needle swings on a rose of the chart, and comes to rest.

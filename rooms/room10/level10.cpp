@@ -161,8 +161,7 @@ Step readable(Object object, std::string hotSpot, Flag read) {
 
 Step purse() {
     return {onFrame(1, onClick("zs5", nextFrame())),
-            forEach(2, 4, [](int frame) { return onFrame(frame, setLook(Purse, frame)); }),
-            onFrame(4, piece(Bolts, PurseBolt))};
+            forEach(2, 4, [](int frame) { return lookFrame(Purse, frame); }), onFrame(4, piece(Bolts, PurseBolt))};
 }
 
 Step safeLock() {

@@ -1,7 +1,6 @@
 #include "rooms/room11/candles.hpp"
 
 #include "engine/engine.hpp"
-#include "engine/room.hpp"
 #include "rooms/room11/objects.hpp"
 
 namespace tallowby::rooms::room11 {

@@ -30,7 +30,8 @@ Step wayTo(const std::string& area, std::string view, Condition closed = never()
     return {hotSpot(area, goToView(std::move(view))), hideOnce(std::move(closed), area)};
 }
 
-Step targetUntilUsed(int number) {
+/// Hidden once it has had its object.
+Step targetUntilFilled(int number) {
     return {target(number), hideOnce(b(number), numbered("hhit", number))};
 }
 
@@ -84,10 +85,10 @@ std::vector<View> views() {
          .script = schoolroom(),
          .hits = {"z1", "z2", "z3", "z4", "z5", "z7", "z9", "z10", "z13", "z16"}},
         ofSchoolroom("z1", {pickup(PencilTin), pickup(Crayon), pickup(Timetable)}),
-        ofSchoolroom("z2", {targetUntilUsed(1), wayTo("pzhit3", "z17", lockOpen)}), // the teacher's desk
+        ofSchoolroom("z2", {targetUntilFilled(1), wayTo("pzhit3", "z17", lockOpen)}), // the teacher's desk
         ofSchoolroom("z3", pickup(Cone)),
         ofSchoolroom("z4", when(clockSet, showSetClock)),
-        ofSchoolroom("z5", forEach(3, 5, targetUntilUsed)),      // the lesson board
+        ofSchoolroom("z5", forEach(3, 5, targetUntilFilled)),    // the lesson board
         ofSchoolroom("z6"),                                      // its lesson
         ofSchoolroom("z7", wayTo("color_hit1", "z8", dialsSet)), // the cupboard
         {"z8", "bg1", when(boardLit, show("lamps"))},            // its dials
@@ -251,7 +252,7 @@ Behaviours behaviours() {
         {"bnbh_3820", candle(1)},
         {"hh_3821", candle(2)},
         {"uyty_3822", candle(3)},
-        {"colorballs_3733", onFrame(2, onPress("color_hit", goToView("z6")))},
+        {"colorballs_3733", onFrame(2, link("color_hit", "z6", display::Event::Down))},
         {"clue_3712", onFrame(2, pictureOf(PocketGlobe))},
         {"cupdoor4_3726", onFrame(3, pictureOf(GreenBulb))},
         {"door5_3728", onFrame(2, pictureOf(Flask))},

@@ -24,7 +24,6 @@ enum Object {
     Match
 };
 
-inline constexpr engine::Family temp{"temp"};     ///< The object has been taken.
 inline constexpr engine::Family a{"a"};           ///< The state of a prop or puzzle.
 inline constexpr engine::Family b{"b"};           ///< The target has had its object.
 inline constexpr engine::Family vcount{"vcount"}; ///< The dial stands on its mark.

@@ -129,12 +129,12 @@ Step wrapping(Object outer, std::string hotSpot, Object inner) {
 
 Step routeMap() {
     return {onFrame(1, onClick("zs4", {set(open(6)), showFrame(2)})),
-            onFrame(2, {setLook(Map, 2), onClick("zs43", showFrame(3))})};
+            lookFrame(Map, 2, onClick("zs43", showFrame(3)))};
 }
 
 Step rationTin() {
-    return {onFrame(1, onClick("zs5", nextFrame())), onFrame(2, setLook(RationTin, 2)),
-            onFrame(4, {pickup(Matches), setLook(RationTin, 4)})};
+    return {onFrame(1, onClick("zs5", nextFrame())), lookFrame(RationTin, 2),
+            lookFrame(RationTin, 4, pickup(Matches))};
 }
 
 Step stove() {

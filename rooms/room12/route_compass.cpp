@@ -1,5 +1,6 @@
-#include "engine/room.hpp"
 #include "rooms/room12/puzzles.hpp"
+
+#include "engine/room.hpp"
 
 namespace tallowby::rooms::room12 {
 

@@ -13,12 +13,10 @@ using display::numbered;
 
 Variant variant() {
     Variant variant = turningWalls();
-    variant.panels = {.open = {564, 326},
-                      .parked = {-1037, 326},
-                      .entry = display::Point{1899, 326},
-                      .closeOn = display::Event::Down,
-                      .coversOptions = false,
-                      .keepsObjectGlow = true};
+    variant.panels = slidingAcross();
+    variant.panels.closeOn = display::Event::Down;
+    variant.panels.coversOptions = false;
+    variant.panels.keepsObjectGlow = true;
     return variant;
 }
 
@@ -56,7 +54,6 @@ std::vector<View> views() {
 }
 
 std::vector<Panel> panels() {
-    const Family temp = turningWalls().names.taken;
     const auto look = [](int object, Flag flag, int frame) {
         return when(std::move(flag), setLook(object, frame));
     };
@@ -84,7 +81,6 @@ std::vector<Panel> panels() {
 
 /// The cup and the house go the moment that their stars are taken.
 std::vector<FreeRule> freeRules() {
-    const Family temp = turningWalls().names.taken;
     return {{1, HotCup, temp(IceStar), th(6)}, {1, ToyHouse, temp(HouseStar), th(11)}};
 }
 

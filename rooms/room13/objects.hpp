@@ -38,4 +38,12 @@ enum Object {
 inline constexpr engine::Family d{"d"}; ///< The state of a prop or lock.
 inline constexpr engine::Family b{"b"}; ///< A use rule has been carried out.
 
+inline engine::Condition allPlanetsPlaced() {
+    return engine::Condition(d(23)) && d(24) && d(25);
+}
+
+inline engine::Condition allStarsPlaced() {
+    return engine::Condition(d(26)) && d(27) && d(28) && d(29) && d(30);
+}
+
 } // namespace tallowby::rooms::room13

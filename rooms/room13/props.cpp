@@ -86,28 +86,15 @@ Step puzzleTray() {
 
 /// Dials that stay live on their answer, because the lock looks at its gate only a moment later.
 Step lateGatedDials(std::string prefix, Goal goal, Flag gate, Step solved) {
-    const Step answered{interstitial(), after(100ms, when(std::move(gate), std::move(solved)))};
-    return onFrame(1, [prefix = std::move(prefix), goal = std::move(goal), answered](const Scene& scene) {
-        const std::vector<Clip> dials = piecesOf(scene, goal.size(), prefix);
-        for (const Clip& dial : dials) {
-            dial.onPress([=] {
-                dial.goTo(dial.frame() % dial.frameCount() + 1);
-                if (showGoal(dials, goal))
-                    answered(scene);
-            });
-        }
-    });
+    return onFrame(1, dialLock({.goal = std::move(goal), .prefix = std::move(prefix), .gatedLate = true},
+                               {.start = std::nullopt,
+                                .gate = std::move(gate),
+                                .atOnce = interstitial(),
+                                .delay = 100ms,
+                                .solved = std::move(solved)}));
 }
 
 } // namespace
-
-Condition allPlanetsPlaced() {
-    return Condition(d(23)) && d(24) && d(25);
-}
-
-Condition allStarsPlaced() {
-    return Condition(d(26)) && d(27) && d(28) && d(29) && d(30);
-}
 
 Behaviours behaviours() {
     return {
@@ -144,12 +131,12 @@ Behaviours behaviours() {
         // The bed wall.
         {"o080_2837", opening({target(Scissors, "pillow_hit"), d(16), pickup(RingedPlanet), 3})},
         {"uif_2913",
-         {onFrame(1, onPress("bag_hit", goToView("z26"))), openOnce(d(5), 3),
+         {onFrame(1, link("bag_hit", "z26", display::Event::Down)), openOnce(d(5), 3),
           onFrame(3, {set(d(6)), pickup(Wire)})}},
         {"jghjg_2899", opening({byTap("drw_hit"), d(2), pickup(ToyHouse)})},
         {"jghjgcopy3_2934", opening({byTap("brw_hit"), d(3), pickup(TinFish)})},
         {"io78_2850", holder(Screwdriver)},
-        {"io78copy_2876", opening({onPress("pzhit2", goToView("z27")), d(18), pickup(BluePlanet)})},
+        {"io78copy_2876", opening({link("pzhit2", "z27", display::Event::Down), d(18), pickup(BluePlanet)})},
         {"hjk78copy2_2925", opening({byTap("mat1_hit"), d(14), pickup(Crescent), 4})},
         {"puzzle11", lateGatedDials("n", {1, 4, 2, 4}, d(4), {set(d(5)), goToView("z16")})},
         {"puzzle12", lateGatedDials("nm", {7, 2, 10}, d(17), {set(d(18)), goToView("z5")})},

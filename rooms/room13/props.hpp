@@ -9,7 +9,4 @@ namespace tallowby::rooms::room13 {
 /// which view it takes taps.
 engine::Behaviours behaviours();
 
-engine::Condition allPlanetsPlaced();
-engine::Condition allStarsPlaced();
-
 } // namespace tallowby::rooms::room13

@@ -235,7 +235,7 @@ Behaviours behaviours() {
 engine::RoomDefinition level14() {
     using namespace room14;
     return {.number = 14,
-            .variant = {.panels = {.open = {564, 326}, .parked = {-1037, 326}, .entry = display::Point{1899, 326}}},
+            .variant = {.panels = slidingAcross()},
             .objects = Tokens,
             .views = views(),
             .panels = {{.object = Programme},

@@ -1,6 +1,7 @@
+#include "rooms/room14/puzzles.hpp"
+
 #include "engine/engine.hpp"
 #include "rooms/room14/objects.hpp"
-#include "rooms/room14/puzzles.hpp"
 
 namespace tallowby::rooms::room14 {
 

@@ -1,5 +1,6 @@
-#include "engine/engine.hpp"
 #include "rooms/room14/puzzles.hpp"
+
+#include "engine/engine.hpp"
 
 namespace tallowby::rooms::room14 {
 

@@ -99,12 +99,6 @@ std::vector<FreeRule> freeRules() {
     };
 }
 
-/// The key turns in its own close-up, and the safe is found open a step back.
-Step safeLock() {
-    return {onFrame(1, target(1)), onFrame(2, block()), stepping({.to = 4, .blocker = std::nullopt}),
-            onFrame(4, after(300ms, {unblock(), goToView("zoom15")}))};
-}
-
 /// It takes the crank, then with its shutter wound open the slide, and then it can be looked into.
 Step viewer() {
     return {onFrame(1, {target(2), when(use(2), {hide("hitstobj2"), showFrame("place2", 2)})}), openOnce(open(10)),
@@ -121,17 +115,15 @@ Step exploder() {
 
 /// Filled with shot on frame 2, it is heated from frame 3 and gives up a key.
 Step casting() {
-    return {onFrame(2, setLook(Mould, 2)), onFrame(3, setLook(Mould, 3)),
-            stepping({.from = 3, .to = 6, .blocker = std::nullopt}),
-            onFrame(6, {pickup(CastKey), setLook(Mould, 6)})};
+    return {lookFrame(Mould, 2), lookFrame(Mould, 3), stepping({.from = 3, .to = 6, .blocker = std::nullopt}),
+            lookFrame(Mould, 6, pickup(CastKey))};
 }
 
 /// It is untied, unwrapped, etched, and at last looked at closely.
 Step etching() {
-    return {onFrame(1, onClick("zsk2", showFrame(2))),
-            onFrame(2, {setLook(Slab, 2), onClick("zsl2", showFrame(3))}),
-            onFrame(3, {setLook(Slab, 3), target(5)}), stepping({.from = 4, .to = 6, .blocker = std::nullopt}),
-            onFrame(6, {setLook(Slab, 6), onClick("zs31", showFrame(7))})};
+    return {onFrame(1, onClick("zsk2", showFrame(2))), lookFrame(Slab, 2, onClick("zsl2", showFrame(3))),
+            lookFrame(Slab, 3, target(5)), stepping({.from = 4, .to = 6, .blocker = std::nullopt}),
+            lookFrame(Slab, 6, onClick("zs31", showFrame(7)))};
 }
 
 /// A lock that opens only for someone who has seen its clue.
@@ -165,7 +157,7 @@ Behaviours behaviours() {
         {"cup1", onFrame(2, pickup(Blowlamp))},
         {"cup2", onFrame(2, pickup(Tin))},
         {"loc", onFrame(5, pickup(Notebook))},
-        {"place1", safeLock()},
+        {"place1", turningKey({.target = 1, .then = "zoom15"})}, // the safe's lock
         {"bagg", onFrame(2, {pickup(Pouch), pickup(Slide)})},
         {"rock", onFrame(2, pickup(Crank))},
         {"pla", viewer()},
@@ -198,7 +190,7 @@ Behaviours behaviours() {
 engine::RoomDefinition level15() {
     using namespace room15;
     return {.number = 15,
-            .variant = {.panels = {.open = {564, 326}, .parked = {-1037, 326}, .entry = display::Point{1899, 326}}},
+            .variant = {.panels = slidingAcross()},
             .objects = Slide,
             .views = views(),
             .panels = panels(),

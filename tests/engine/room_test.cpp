@@ -246,6 +246,21 @@ TEST_F(Engine, LeavingASolvedPuzzleDropsItsDelayUnlessItSurvivesTheView) {
     EXPECT_TRUE(room->has(open(2)));
 }
 
+TEST_F(Engine, ALateGatedDialLockStaysLiveAndTestsItsGateOnlyAfterTheDelay) {
+    enterAt(dialLock({.goal = {2, 1, 1}, .gatedLate = true},
+                     {.gate = cl(1), .atOnce = interstitial(), .delay = 100ms, .solved = set(open(1))}));
+    tap("prop.s1");
+    stage.advance(1s);
+    EXPECT_FALSE(room->has(open(1)));
+    for (int turn = 0; turn < 3; ++turn)
+        tap("prop.s1");
+    run(set(cl(1)));
+    EXPECT_FALSE(room->has(open(1)));
+    stage.advance(100ms);
+    EXPECT_TRUE(room->has(open(1)));
+    EXPECT_EQ(host.calls, "start ad ad ");
+}
+
 TEST_F(Engine, AWrongPressPutsTheLampsOutAndStartsTheOrderAgain) {
     enterAt(orderedPresses({.buttons = 3}, {.atOnce = set(open(1))}));
     for (const char* button : {"prop.s1", "prop.s2", "prop.s2", "prop.s3"})

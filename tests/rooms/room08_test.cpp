@@ -1,5 +1,4 @@
 #include "rooms/room08/objects.hpp"
-#include "rooms/room08/puzzles.hpp"
 #include "tests/walkthroughs/player.hpp"
 
 #include <gtest/gtest.h>

@@ -10,10 +10,6 @@ using engine::open;
 using engine::pv;
 using engine::use;
 
-Done cassetteReached(int stage) {
-    return [stage](Player& player) { return player.look(Cassette).frame() >= stage; };
-}
-
 Walkthrough booth() {
     return {.room = rooms::definitionOf(4),
             .routes = {{"zoom5", "zoom6", "zss1"},
@@ -44,9 +40,9 @@ Walkthrough booth() {
                 setDials("zoom22", "sollu5", {4, 8, 6, 3}, open(5)),
                 take(Screwdriver, "zoom21"),
                 take(Cassette, "zoom16"),
-                tapOn(Cassette, "zs1", cassetteReached(3)),
+                tapOn(Cassette, "zs1", lookReached(Cassette, 3)),
                 useOn(Screwdriver, Cassette, 1, use(1)),
-                tapOn(Cassette, "zs1", cassetteReached(7)),
+                tapOn(Cassette, "zs1", lookReached(Cassette, 7)),
                 take(Tape, Cassette),
                 useOn(Tape, "zoom16", 5, use(5)),
                 tapOn("zoom16", "place5.zss36", pv(3)),

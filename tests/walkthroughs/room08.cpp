@@ -1,6 +1,5 @@
 #include "rooms/registry.hpp"
 #include "rooms/room08/objects.hpp"
-#include "rooms/room08/puzzles.hpp"
 #include "tests/walkthroughs/player.hpp"
 
 namespace tallowby::test {
@@ -18,7 +17,8 @@ Goal workThrough(Place place, std::vector<std::string> parts, Done done) {
             }};
 }
 
-Act turnDials(std::string dial, std::vector<int> frames) {
+/// These locks test every tap, so no dial needs to go round again.
+Act turnDialsStraight(std::string dial, std::vector<int> frames) {
     return [dial = std::move(dial), frames = std::move(frames)](Player& player) {
         for (std::size_t i = 0; i < frames.size(); ++i)
             player.turnTo(display::numbered(dial, static_cast<int>(i) + 1), frames[i]);
@@ -88,18 +88,18 @@ Walkthrough observatory() {
                     workThrough(Clockwork, {"mach1", "mach2", "object14"}, n(LeftCrank)),
                     useOn(LeftCrank, "page16", "hand", h(4)),
                     visit("sun_dial", g(4)),
-                    {g(19), "page14", turnDials("cub_pw.p", {3, 3})},
+                    {g(19), "page14", turnDialsStraight("cub_pw.p", {3, 3})},
                     workThrough("page14", {"dial_cabinet.hand", "object8"}, n(CometChart)),
                     workThrough(CometChart, {"open2_mc", "comet_case.p1", "comet_case.chart2"}, cometChartSeen),
                     workThrough("page9", {"close2", "cub_d1", "object2"}, n(Planet)),
                     {n(StarChart), "page9", openSecondDoor},
                     useOn(Planet, "sphere_page", "sphere", h(2)),
-                    {g(11), "draw_pass", turnDials("draw_pass.d", {1, 4, 2, 4})},
+                    {g(11), "draw_pass", turnDialsStraight("draw_pass.d", {1, 4, 2, 4})},
                     workThrough("page25", {"draw_h", "object9"}, n(Eyepiece)),
                     useOn(Eyepiece, "page20", "hit1_mc", h(6)),
                     useOn(Lens, "page20", "hit2_mc", h(3)),
                     visit("sky_page", skySeen),
-                    {Flag{"v2"}, "drawnum", turnDials("drawnum.s", {4, 8, 10})},
+                    {Flag{"v2"}, "drawnum", turnDialsStraight("drawnum.s", {4, 8, 10})},
                     workThrough("page24", {"draw_h2", "object10"}, n(Inkwell)),
                     take(Quill, "page23"),
                     useOn(Quill, Inkwell, "ink", h(7)),

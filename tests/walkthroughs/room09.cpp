@@ -23,14 +23,6 @@ void setWallClock(Player& player) {
     player.drag("smallneedle", {onDial(120)});
 }
 
-Act turnDials(std::string lock, std::vector<int> frames) {
-    return [lock = std::move(lock), frames = std::move(frames)](Player& player) {
-        player.tap(lock + ".z1");
-        for (std::size_t i = 0; i < frames.size(); ++i)
-            player.turnTo(lock + display::numbered(".z", static_cast<int>(i) + 1), frames[i]);
-    };
-}
-
 Walkthrough shop() {
     return {.room = rooms::definitionOf(9),
             .routes = {{"s5", "s4", "hita1"},
@@ -55,7 +47,7 @@ Walkthrough shop() {
                     tapOn(PenCase, "pen2", ph(7)),
                     take(CluePaper, PenCase),
                     tapOn(CluePaper, "clues", ph(8)),
-                    {Flag{"opensymbol"}, "s5", turnDials("puzzleb2", {3, 4, 1, 2})},
+                    {Flag{"opensymbol"}, "s5", turnDials("puzzleb2.z", {3, 4, 1, 2})},
                     take(Flask, "s4"),
                     tapOn(Flask, "flask1", ph(9)),
                     take(Chart, Flask),
@@ -67,7 +59,7 @@ Walkthrough shop() {
                     {Flag{"openclk"}, "s8", setWallClock},
                     take(Map, "s8"),
                     tapOn(Map, "map1", ph(11)),
-                    {Flag{"openmap"}, "s11", turnDials("puzzleb1", {1, 3, 2})},
+                    {Flag{"openmap"}, "s11", turnDials("puzzleb1.z", {1, 3, 2})},
                     take(Magnet, "s10"),
                     take(SandClocks, "s12"),
                     tapOn(SandClocks, "sandclock1", ph(12)),

@@ -9,6 +9,14 @@ using namespace rooms::room10;
 using engine::open;
 using engine::use;
 
+/// Using the object opens a way, which the player takes at once.
+Goal useAndFollow(int object, const char* view, const char* target, const char* way, Flag done) {
+    return {std::move(done), view, [=](Player& player) {
+                player.useOn(object, target);
+                player.tap(way);
+            }};
+}
+
 Walkthrough cabin() {
     return {.room = rooms::definitionOf(10),
             .routes = {{"zoom4", "zoom3", "zss11"},
@@ -22,11 +30,7 @@ Walkthrough cabin() {
             .goals =
                 {
                     take(Magnifier, "zoom1"),
-                    {use(1), "zoom22",
-                     [](Player& player) {
-                         player.useOn(Magnifier, "hitstobj1");
-                         player.tap("zss75");
-                     }},
+                    useAndFollow(Magnifier, "zoom22", "hitstobj1", "zss75", use(1)),
                     setDials("zoom4", "sol1i", {13, 1, 18, 19}, open(1)),
                     take(Letter, "zoom3"),
                     setDials("zoom9", "sol2i", {4, 3, 5, 4, 2}, open(2)),
@@ -50,11 +54,7 @@ Walkthrough cabin() {
                     tapOn(Purse, "thing12", boltTaken(PurseBolt)),
                     setDials("zoom16", "puz", {2, 3, 1, 4}, open(4)),
                     tapOn("zoom11", "thing10", boltTaken(LockerBolt)),
-                    {use(2), "zoom5",
-                     [](Player& player) {
-                         player.useOn(Jug, "hitstobj2");
-                         player.tap("zss2");
-                     }},
+                    useAndFollow(Jug, "zoom5", "hitstobj2", "zss2", use(2)),
                     take(Chart, "zoom29"),
                     tapOn(Chart, "zs6", open(7)),
                     useOn(Bolts, "zoom28", 5, use(5)),

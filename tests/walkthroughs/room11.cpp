@@ -29,15 +29,6 @@ void setNeedles(Player& player) {
     pointHand(player, "f3", "bigneedle", 5 * 45 - 90);
 }
 
-/// Turns the first dial at least once, since a lock is tested only after a tap.
-Act turnDials(std::string prefix, std::vector<int> frames) {
-    return [prefix = std::move(prefix), frames = std::move(frames)](Player& player) {
-        player.tap(prefix + "1");
-        for (std::size_t i = 0; i < frames.size(); ++i)
-            player.turnTo(numbered(prefix, static_cast<int>(i) + 1), frames[i]);
-    };
-}
-
 Goal readStandBy(int candle) {
     const auto act = [candle](Player& player) {
         player.reenter();

@@ -7,7 +7,7 @@ namespace {
 
 using namespace rooms::room13;
 
-Goal turnDials(Place place, std::string prefix, std::vector<int> frames, Done done) {
+Goal openDialLock(Place place, std::string prefix, std::vector<int> frames, Done done) {
     return {std::move(done), std::move(place), [=](Player& player) {
                 // A lock that already shows its answer opens only at a tap.
                 player.reenter();
@@ -54,9 +54,9 @@ Walkthrough attic() {
                 useOn(SkyDisc, PuzzleTray, "rohit1", d(20)),
                 useOn(Crescent, PuzzleTray, "rohit2", d(21)),
                 take(Medallion, PuzzleTray),
-                turnDials("z26", "n", {1, 4, 2, 4}, d(5)),
+                openDialLock("z26", "n", {1, 4, 2, 4}, d(5)),
                 take(Wire, "z16"),
-                turnDials("z27", "nm", {7, 2, 10}, d(18)),
+                openDialLock("z27", "nm", {7, 2, 10}, d(18)),
                 take(BluePlanet, "z5"),
 
                 useOn(Screwdriver, "z28", "heat_mc", b(6)),

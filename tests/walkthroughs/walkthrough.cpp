@@ -1,6 +1,7 @@
+#include "tests/walkthroughs/walkthrough.hpp"
+
 #include "tests/walkthroughs/player.hpp"
 
-#include <algorithm>
 #include <numeric>
 
 namespace tallowby::test {
@@ -16,6 +17,10 @@ Done::Done(Flag flag) : holds([flag = std::move(flag)](Player& player) { return 
 
 Done lookIs(int object, int frame) {
     return [=](Player& player) { return player.look(object).frame() == frame; };
+}
+
+Done lookReached(int object, int frame) {
+    return [=](Player& player) { return player.look(object).frame() >= frame; };
 }
 
 Done taken(int object) {
@@ -58,14 +63,16 @@ Goal putAway(int object) {
     return {usedUp(object), object, [](Player& player) { player.closePanel(); }};
 }
 
+Act turnDials(std::string prefix, std::vector<int> frames) {
+    return [prefix = std::move(prefix), frames = std::move(frames)](Player& player) {
+        player.tap(numbered(prefix, 1));
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            player.turnTo(numbered(prefix, static_cast<int>(i) + 1), frames[i]);
+    };
+}
+
 Goal setDials(Place place, std::string puzzle, std::vector<int> frames, Done done) {
-    return {std::move(done), std::move(place),
-            [puzzle = std::move(puzzle), frames = std::move(frames)](Player& player) {
-                // Dials that were set before the gate held must go round once more.
-                player.tap(puzzle + ".s1");
-                for (std::size_t i = 0; i < frames.size(); ++i)
-                    player.turnTo(puzzle + numbered(".s", static_cast<int>(i) + 1), frames[i]);
-            }};
+    return {std::move(done), std::move(place), turnDials(puzzle + ".s", std::move(frames))};
 }
 
 Goal sortTiles(Place place, std::string puzzle, std::vector<int> frames, Done done) {

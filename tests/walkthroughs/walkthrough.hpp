@@ -23,6 +23,8 @@ struct Done {
 };
 
 Done lookIs(int object, int frame);
+/// The look has come at least as far as the frame.
+Done lookReached(int object, int frame);
 Done taken(int object);
 /// The object has been taken, and has left the bar since.
 Done usedUp(int object);
@@ -54,6 +56,10 @@ Goal tapOn(Place place, std::string path, Done done);
 Goal visit(Place place, Done done);
 /// Opens and closes the object's panel until that has freed it.
 Goal putAway(int object);
+/// Turns the dials prefix1, prefix2 ... to the frames. The first goes round once more, because dials that were set
+/// before the gate held are tested again only at a tap.
+Act turnDials(std::string prefix, std::vector<int> frames);
+/// The same for the dials s1, s2 ... of the puzzle.
 Goal setDials(Place place, std::string puzzle, std::vector<int> frames, Done done);
 Goal sortTiles(Place place, std::string puzzle, std::vector<int> frames, Done done);
 /// 1, 2 ... count
