@@ -69,6 +69,16 @@ TEST_F(FileStore, SetsEachUnreadableFileAsideUnderANameOfItsOwn) {
     EXPECT_EQ(std::ranges::count(log.str(), '\n'), std::ssize(damaged));
 }
 
+TEST_F(FileStore, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
+    std::filesystem::create_directory(file);
+    const auto store = open();
+    store->set("score", 8);
+    store->flush();
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable-1"));
+    EXPECT_THAT(log.str(), HasSubstr("nothing will be saved"));
+}
+
 TEST_F(FileStore, ARefusedFlushLeavesTheFileWholeAndTheValuesForTheNext) {
     replaceFile(file, R"({"score": 7})");
     const auto store = open();
