@@ -21,7 +21,8 @@ View ofBooth(std::string label, Step script = {}, std::string back = "bg1") {
             .back = std::move(back),
             .script = {pictureOf(Screwdriver), forEach(14, 17, [](int n) { return pictureOfPiece(Fuses, n); }),
                        eachCircuit([](int n) { return when(use(n), showFrame(numbered("butt.bt", n), 2)); }),
-                       when(open(1), showFrame("cup", 2)), when(open(2), showFrame("cup1", 2)), std::move(script)}};
+                       when(open(1), showFrame("cup", 2)), when(open(2), showFrame("cup1", 2)),
+                       when(open(26), showFrame("lightbox", 2)), std::move(script)}};
 }
 
 /// Likewise for the second wall.
