@@ -279,6 +279,13 @@ Step lock(Goal goal, Flag gate, Step solved) {
     return dialLock({.goal = std::move(goal)}, puzzle(0ms, std::move(gate), 100ms, std::move(solved)));
 }
 
+/// The ninths are dealt as the poster is shown, so it never shows one ninth nine times before the deal.
+Step posterTiles() {
+    Puzzle tiles = puzzle(0ms, {}, 300ms, {set(open(1)), showFrame("/puzz", 3)});
+    tiles.start = std::nullopt;
+    return tileSwap({.tiles = 9}, std::move(tiles));
+}
+
 Behaviours behaviours() {
     const auto record = std::make_shared<CardRecord>();
     return {
@@ -307,7 +314,7 @@ Behaviours behaviours() {
         {"Envelope", {lookSwitch(Envelope, "pb"), onFrame(2, set(envelopeOpen))}},
         {"SpiritBox", spiritBox()},
 
-        {"quil1", tileSwap({.tiles = 9}, puzzle(0ms, {}, 300ms, {set(open(1)), showFrame("/puzz", 3)}))},
+        {"quil1", posterTiles()},
         {"quil2", lock({4, 3, 2, 1}, programmeOpen, {set(open(2)), freefun(2), goToView("zoom4")})},
         {"quil3", lock({7, 5, 3, 9}, lampLit, {set(open(3)), goToView("zoom4")})},
         {"quil4", lock({18, 9, 19, 8}, use(3), {set(open(4)), goToView("zoom10")})},
