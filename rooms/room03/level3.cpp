@@ -231,7 +231,8 @@ Behaviours behaviours() {
 
         {"soll1", dialLock({.goal = {4, 8, 6, 5}}, {.gate = use(10) && th(Waybill),
                                                     .solved = {set(open(1)), freefun(1), goToView("zoom6")}})},
-        {"soll2", tileSwap({.tiles = 9, .goal = {7, 1, 4, 8, 2, 5, 6, 3, 9}},
+        // The two bottom corners look alike.
+        {"soll2", tileSwap({.tiles = 9, .goal = {7, 1, 4, 8, 2, 5, 0, 3, 0}},
                            {.start = std::nullopt,
                             .gate = lookShows(Scroll, 2),
                             .solved = {set(open(2)), freefun(2), showFrame("/puz", 2)}})},
