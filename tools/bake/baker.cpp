@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Raise it whenever the same drawing would come out differently.
-constexpr int rasterVersion = 3;
+constexpr int rasterVersion = 4;
 
 std::string keyOf(const Drawing& drawing) {
     std::string input = std::to_string(rasterVersion) + drawing.svg + drawing.light;

@@ -151,6 +151,8 @@ std::string encode(const Canvas& picture, bool opaque, const std::string& where)
     if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, opaque ? 75 : 80) || !WebPPictureInit(&source))
         throw BakeError(where, "the picture encoder is of another version");
     config.method = 4;
+    // Soft shadows and glitter cost most in the alpha plane, whose loss at this quality cannot be seen.
+    config.alpha_quality = 70;
     WebPMemoryWriterInit(&output);
     source.width = picture.width;
     source.height = picture.height;
