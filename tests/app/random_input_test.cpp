@@ -1,7 +1,7 @@
 // A restless finger all over the game, quitting included: it must never crash, leak or leave the player stuck.
 //
-// TALLOWBY_INPUTS sets how many inputs each of the eight fingers makes; `TALLOWBY_INPUTS=125000 scripts/test -R
-// WholeGame` is the long run of a million. A failure prints the progress file and a script for
+// TALLOWBY_INPUTS sets how many inputs each of the eight fingers makes; 125000 is the long run of a million that
+// docs/architecture.md gives. A failure prints the progress file and a script for
 // `tallowby-drive --seed S --data DIR`, with that file in DIR.
 #include "app/resources.hpp"
 #include "fetched/fetcher.hpp"
