@@ -37,6 +37,7 @@ struct RoomStatus {
     int selected = 0;
     int panel = 0;
     std::vector<std::string> flags;
+    std::vector<std::string> solving; ///< The puzzles solved whose last steps are still to come, by path.
 };
 
 class RunningRoom {

@@ -116,8 +116,7 @@ Step dialDrawer(const Prop& drawer, DialLock lock, Flag lamp) {
     return within(drawer.path, dialLock(std::move(lock), {.start = std::nullopt,
                                                           .gate = std::move(lamp),
                                                           .delay = 100ms,
-                                                          .solved = {set(drawer.flag), drawer.changed()},
-                                                          .survivesView = true}));
+                                                          .solved = {set(drawer.flag), drawer.changed()}}));
 }
 
 Step lockOf(int number) {

@@ -244,8 +244,7 @@ Behaviours behaviours() {
         // The last stop hides the options, so stepping back must not undo it.
         {"soll5", needleStops({6, 4, 3, 5}, {.gate = lookShows(WeighingSlip, 2),
                                              .atOnce = hideOptions(),
-                                             .solved = {set(open(5)), freefun(5), goToView("bg1")},
-                                             .survivesView = true})},
+                                             .solved = {set(open(5)), freefun(5), goToView("bg1")}})},
         {"soll6", studOrder(4, {.gate = isSelected(Screwdriver),
                                 .solved = {set(open(8)), freefun(6), showFrame("/place12", 3)}})},
     };

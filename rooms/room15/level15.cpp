@@ -141,14 +141,12 @@ Step cabinetLock() {
 Step charges() {
     Puzzle puzzle = afterSeeing(lookShows(BlastingPlan, 2), {set(open(4)), freefun(4), showFrame("/rock", 2)});
     puzzle.delay = 1000ms;
-    puzzle.survivesView = true;
     return orderedPresses({.buttons = 5}, puzzle);
 }
 
 Step armingLever() {
     Puzzle puzzle = afterSeeing(cl(7), {set(open(8)), freefun(5), goToView("zoom43")});
     puzzle.delay = 200ms;
-    puzzle.survivesView = true;
     return sweepAndReturn(puzzle);
 }
 
