@@ -139,6 +139,7 @@ void Room::runScript(const View& view) {
 
 void Room::backfun() {
     definition_->onBack(scene());
+    clip_.find(names().back).setAlpha(1);
     if (backarray_.empty())
         return;
     const std::string label = std::move(backarray_.back());

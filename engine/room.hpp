@@ -80,7 +80,7 @@ private:
     void selectfun(int object);
     void markTaken(const Flag& taken);
     void setCount(const Stack& stack, int count);
-    bool accepts(const UseRule& rule, int target);
+    bool accepts(const UseRule& rule, int object, int target);
     void carryOut(const UseRule& rule);
 
     Clip clipOf(const Panel& panel) const;

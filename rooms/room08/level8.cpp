@@ -297,6 +297,7 @@ Variant variant() {
     Variant variant = plainObjects();
     variant.names.bar = "inv_box";
     variant.names.sequenceBlocker = variant.names.panelBlocker;
+    variant.paging.startShade = std::nullopt;
     variant.startDelay = 0ms;
     variant.panels.closeOn = Event::Down;
     variant.panels.keepsSelection = true;

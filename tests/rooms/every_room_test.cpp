@@ -32,7 +32,8 @@ void expectFingerSizedControls(Player& player) {
     }
 }
 
-/// The bar shows just what it holds, each object on its own slot, and only something in it can be selected.
+/// The bar shows just what it holds, each object on its own slot, and only something in it can be selected (or
+/// stay selected, unlit, where the room keeps a used object selected).
 void checkBar(Player& player) {
     const shell::RoomStatus status = player.status();
     const auto& panels = player.walkthrough.room.panels;
@@ -41,7 +42,7 @@ void checkBar(Player& player) {
         const auto slot = std::ranges::find(status.bar, number);
         if (slot == status.bar.end()) {
             ASSERT_FALSE(object.inSight()) << object.path() << " shows without a slot";
-            ASSERT_NE(status.selected, number);
+            ASSERT_TRUE(status.selected != number || player.walkthrough.room.variant.keepsSelectionAfterUse);
             continue;
         }
         const int index = static_cast<int>(slot - status.bar.begin());
