@@ -8,6 +8,7 @@ namespace {
 
 using namespace rooms::room07;
 using engine::open;
+using engine::use;
 
 TEST(Room7, ThePotLockRefusesItsAnswerWhileOnePotIsUnseen) {
     Player player(7);
@@ -49,6 +50,30 @@ TEST(Room7, TheDoorHidesTheOptionsAtOnceAndEndsTheRoomTwoSecondsLater) {
     player.wait(1ms);
     EXPECT_TRUE(player.hasWon());
     EXPECT_EQ(player.driver.device().ads().interstitialRequests(), 5);
+}
+
+TEST(Room7, WhatTheDrawersAndTheCotOfferCanBeTakenFromTheMainView) {
+    Player player(7);
+    player.playUntil(open(1));
+    player.goTo("bg1");
+    player.tap("tab1.thing1");
+    EXPECT_TRUE(player.holds(Shears));
+
+    player.playUntil(use(1));
+    player.goTo("bg1");
+    player.tap("cot.thing2");
+    EXPECT_TRUE(player.holds(SunDisc));
+    EXPECT_EQ(player.status().view, "bg1");
+}
+
+TEST(Room7, TheBagShowsTheTrunkBehindItOpenOnceItsLockIsSolved) {
+    Player player(7);
+    player.playUntil(open(2));
+    EXPECT_EQ(player.frame("sop"), 1);
+    player.playUntil(open(4));
+    player.goTo("zoom9");
+    EXPECT_EQ(player.frame("sop"), 2);
+    EXPECT_FALSE(player.driver.reach("sop.thing7"));
 }
 
 } // namespace
