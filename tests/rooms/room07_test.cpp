@@ -1,3 +1,8 @@
+#include "display/stage.hpp"
+#include "engine/room.hpp"
+#include "platform/files.hpp"
+#include "platform/package.hpp"
+#include "rooms/registry.hpp"
 #include "rooms/room07/objects.hpp"
 #include "tests/walkthroughs/player.hpp"
 
@@ -74,6 +79,45 @@ TEST(Room7, TheBagShowsTheTrunkBehindItOpenOnceItsLockIsSolved) {
     player.goTo("zoom9");
     EXPECT_EQ(player.frame("sop"), 2);
     EXPECT_FALSE(player.driver.reach("sop.thing7"));
+}
+
+/// Notes what the bar holds when an ad is asked for.
+struct AdWatch final : shell::RoomHost {
+    void coverOptions(bool) override {}
+    void hideOptions() override {}
+    void startClock() override {}
+    void stopClock() override {}
+    void incFunc() override {}
+    void scoreFunc() override {}
+    void interAdFun() override { barsAtAds.push_back(room.lock()->status().bar); }
+    void escapepage() override {}
+    const nature::Chance& chance() override { return source; }
+
+    std::weak_ptr<engine::Room> room;
+    std::vector<std::vector<int>> barsAtAds;
+    nature::Chance source = nature::seededChance(1);
+};
+
+TEST(Room7, TheDoorKeyHasLeftTheBarWhenTheAdIsAskedFor) {
+    display::Stage stage;
+    AdWatch host;
+    const auto content = platform::loadLibrary(platform::resourceDirectory() / "room07.pack");
+    host.room = engine::Room::enter(stage.root(), content,
+                                    std::make_shared<engine::RoomDefinition>(rooms::definitionOf(7)), host);
+    const auto room = host.room.lock();
+    const auto tap = [&](std::string_view path) {
+        const auto at = stage.pointer().reach(room->clip()[path]);
+        ASSERT_TRUE(at) << path;
+        stage.pointer().down(*at);
+        stage.pointer().up(*at);
+    };
+    stage.advance(10ms);
+    room->addstoragefunction(DoorKey);
+    room->goTo("zoom22");
+    tap("storagedevice.stobj8");
+    tap("hitstobj9");
+    ASSERT_EQ(host.barsAtAds.size(), 1U);
+    EXPECT_TRUE(host.barsAtAds[0].empty());
 }
 
 } // namespace
