@@ -1,5 +1,6 @@
 // Room 3, the tea merchant's tasting room.
 #include "engine/engine.hpp"
+#include "rooms/room03/caddy.hpp"
 #include "rooms/room03/objects.hpp"
 #include "rooms/room03/puzzles.hpp"
 
@@ -226,7 +227,7 @@ Behaviours behaviours() {
         {"aedcopy_215", lookSwitch(Scroll)},
         {"aedcopy2_218", lookSwitch(TeaCloth)},
         {"fguhgtl_220", onFrame(1, target(1))},
-        {"Symbol35_227", lookFrame(Caddy, 2, pickup(WeighingSlip))},
+        {"Symbol35_227", caddyCompartment()},
         {"aedcopy2_165", lookSwitch(WeighingSlip)},
 
         {"soll1", dialLock({.goal = {4, 8, 6, 5}}, {.gate = use(10) && th(Waybill),
