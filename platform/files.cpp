@@ -114,7 +114,7 @@ std::string readFile(const fs::path& path, std::size_t limit) {
 void replaceFile(const fs::path& path, std::string_view bytes, Durability durability) {
     fs::create_directories(fs::absolute(path).parent_path());
     const fs::path draft = draftOf(path, getpid());
-    Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+    Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
     const bool replaced = file && writeAll(file.get(), bytes) &&
                           (durability == Durability::Cached || fsync(file.get()) == 0) && file.close() &&
                           std::rename(draft.c_str(), path.c_str()) == 0;
