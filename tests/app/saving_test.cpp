@@ -37,11 +37,13 @@ Outcome drive(const fs::path& data, const fs::path& input, const std::vector<std
     const fs::path errors = scratch / "errors";
     std::vector<std::string> words{TALLOWBY_DRIVE, "--data", data};
     words.insert(words.end(), arguments.begin(), arguments.end());
+    // The sanitizers' runtime wants to be loaded first, which a preloaded library is instead.
+    const char* sanitizing = std::getenv("ASAN_OPTIONS");
     std::vector<std::string> environment(variables);
+    environment.push_back("ASAN_OPTIONS=" + std::string(sanitizing ? sanitizing : "") +
+                          ":verify_asan_link_order=0");
     for (char** variable = environ; *variable; ++variable)
         environment.emplace_back(*variable);
-    // The sanitizers' runtime wants to be loaded first, which a preloaded library is instead.
-    environment.emplace_back("ASAN_OPTIONS=verify_asan_link_order=0");
     const auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> list;
         for (std::string& text : texts)
