@@ -77,19 +77,24 @@ std::vector<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
-/// The driver's commands that win room 2 once it is entered. Room 2 saves before it scores, as most rooms do.
-struct Saving : testing::Test {
-    static void SetUpTestSuite() {
-        Player player(2);
-        player.win();
-        platform::replaceFile(win(), player.driver.script());
-    }
+/// Writes the driver's commands that win the room once it is entered.
+fs::path winningScript(int room, const fs::path& folder) {
+    Player player(room);
+    player.win();
+    const fs::path script = folder / "win.txt";
+    platform::replaceFile(script, player.driver.script());
+    return script;
+}
 
-    static fs::path win() { return scripts / "win.txt"; }
-    static inline const ScratchFolder scripts;
-};
+/// Room 2 saves before it scores, as most rooms do; room 17, being fetched, also saves as it is scored.
+class CompletionKilled : public testing::TestWithParam<int> {};
 
-TEST_F(Saving, AKillAtAnyFileCallOfACompletionKeepsTheScoreWithItsSecondsOrNeither) {
+TEST_P(CompletionKilled, AtAnyFileCallKeepsTheScoreWithItsSecondsOrNeither) {
+    const int room = GetParam();
+    const std::string scoreKey = display::numbered("gameScore", room);
+    const std::string secondsKey = display::numbered("timeCount", room);
+    const ScratchFolder scripts;
+    const fs::path win = winningScript(room, scripts.path());
     const json earlier = {{"selectCnt", 19}, {"gameScore5", 50000}, {"timeCount5", 100}};
     int points = 0;
     int lost = 0;
@@ -98,15 +103,15 @@ TEST_F(Saving, AKillAtAnyFileCallOfACompletionKeepsTheScoreWithItsSecondsOrNeith
         const ScratchFolder data;
         const fs::path file = data / progressName;
         platform::replaceFile(file, earlier.dump());
-        const Outcome run = drive(data.path(), win(),
+        const Outcome run = drive(data.path(), win,
                                   {"LD_PRELOAD=" TALLOWBY_KILL_AT_CALL, "TALLOWBY_KILL_FILE=" + progressName,
                                    "TALLOWBY_KILL_AT=" + std::to_string(call)},
-                                  {"--room", "2"});
+                                  {"--room", std::to_string(room)});
         const json stored = json::parse(platform::readFile(file));
         for (const auto& [key, value] : earlier.items())
             EXPECT_EQ(stored.value(key, json()), value) << key;
-        const bool scored = stored.contains("gameScore2");
-        const bool timed = stored.contains("timeCount2");
+        const bool scored = stored.contains(scoreKey);
+        const bool timed = stored.contains(secondsKey);
         if (!WIFSIGNALED(run.status)) {
             ASSERT_EQ(run.status, 0) << run.errors;
             EXPECT_TRUE(scored && timed) << "the win itself is saved";
@@ -117,7 +122,7 @@ TEST_F(Saving, AKillAtAnyFileCallOfACompletionKeepsTheScoreWithItsSecondsOrNeith
         lost += timed && !scored ? 1 : 0;
         EXPECT_EQ(scored, timed) << stored.dump();
         if (scored) {
-            EXPECT_EQ(stored["gameScore2"], 5'000'000 / stored["timeCount2"].get<int>());
+            EXPECT_EQ(stored[scoreKey], 5'000'000 / stored[secondsKey].get<int>());
         }
 
         // The next start finds the file whole and clears away the draft that the kill may have left.
@@ -126,21 +131,27 @@ TEST_F(Saving, AKillAtAnyFileCallOfACompletionKeepsTheScoreWithItsSecondsOrNeith
         EXPECT_EQ(next.errors, "");
         EXPECT_THAT(namesIn(data.path()), testing::ElementsAre(progressName));
     }
-    std::cout << points << " crash points, " << lost << " of them lost the room's score\n";
-    EXPECT_GT(points, 4) << "the shim saw no save";
+    std::cout << "room " << room << ": " << points << " crash points, " << lost << " of them lost the score\n";
+    EXPECT_GT(points, 4) << "the library saw no save";
 }
 
-TEST_F(Saving, ASecondCopyOnTheSameFolderSaysSoAndQuitsAndNoWinIsLost) {
+INSTANTIATE_TEST_SUITE_P(, CompletionKilled, testing::Values(2, 17),
+                         [](const auto& info) { return display::numbered("room", info.param); });
+
+TEST(TwoCopies, TheSecondOnTheSameFolderSaysSoAndQuitsAndNoWinIsLost) {
+    const ScratchFolder scripts;
+    const fs::path win = winningScript(2, scripts.path());
     const ScratchFolder data;
     const fs::path progress = data / progressName;
     {
         drive::Driver first({.data = data.path(), .rooms = rooms::builtInRooms()});
         const Outcome second = drive(data.path(), "/dev/null", {}, {"--room", "3"});
         EXPECT_EQ(WEXITSTATUS(second.status), 1);
-        EXPECT_THAT(second.errors, testing::MatchesRegex("[^\n]*in use by another copy of the game\n"));
+        EXPECT_THAT(second.errors, testing::HasSubstr("in use by another copy of the game"));
+        EXPECT_EQ(std::ranges::count(second.errors, '\n'), 1);
 
         first.enterRoom(2);
-        std::ifstream script(win());
+        std::ifstream script(win);
         for (std::string line; std::getline(script, line);)
             first.execute(line);
         EXPECT_EQ(first.state().screen, "escapepage");
