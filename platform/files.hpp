@@ -34,8 +34,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Holds a folder for this process alone while it lives, where the file system allows: a folder that cannot be
-/// made or locked is simply not held. Throws FolderInUse if another process holds it.
+/// Holds a folder for this process alone while it lives, where the file system allows, and makes it if need be: a
+/// folder that cannot be made or locked is simply not held. Throws FolderInUse if another process holds it.
 class FolderLock {
 public:
     explicit FolderLock(const std::filesystem::path& folder);

@@ -27,7 +27,7 @@ std::optional<json> readObject(const fs::path& file, std::string& why) {
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory)
             return json::object();
-        if (error.code().category() != make_error_code(FileRefusal::TooLarge).category())
+        if (error.code() != FileRefusal::NotRegular && error.code() != FileRefusal::TooLarge)
             throw;
         why = error.code().message();
         return std::nullopt;
