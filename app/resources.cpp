@@ -6,6 +6,13 @@
 
 namespace tallowby::app {
 
+namespace {
+
+/// A key is 64 hexadecimal digits; this leaves room for white space around it.
+constexpr std::size_t publicKeyFile = 4096;
+
+} // namespace
+
 std::shared_ptr<const display::Library> loadPackage(const std::string& name) {
     return platform::loadLibrary(platform::resourceDirectory() / (name + ".pack"));
 }
@@ -17,7 +24,7 @@ shell::Settings settingsWith(const std::optional<std::filesystem::path>& overrid
         if (address.find("://") == std::string::npos)
             address = platform::fileAddress(resources / address);
     if (const auto ownKey = resources / "public.key"; settings.publicKey.empty() && exists(ownKey))
-        settings.publicKey = platform::readFile(ownKey);
+        settings.publicKey = platform::readFile(ownKey, publicKeyFile);
     return settings;
 }
 

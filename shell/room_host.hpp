@@ -19,7 +19,7 @@ public:
     virtual void hideOptions() = 0;
     virtual void startClock() = 0;
     virtual void stopClock() = 0;
-    /// Saves the progress.
+    /// Saves the progress. A completion asks for this and for scoreFunc, in whichever order its room has.
     virtual void incFunc() = 0;
     /// Stops the clock and works out the score.
     virtual void scoreFunc() = 0;
