@@ -229,9 +229,7 @@ private:
         return symbols;
     }
 
-    const Symbol& pieceOf(const Symbol& lock, int number) {
-        return layout_.fixture(lock, numbered("s", number));
-    }
+    const Symbol& pieceOf(const Symbol& lock, int number) { return layout_.fixture(lock, numbered("s", number)); }
 
     const Entry& description_;
     const display::Library& library_;

@@ -38,7 +38,8 @@ LayoutSearch::Found LayoutSearch::search(const Symbol& holder, std::optional<int
         const bool stays = frame || layer.frames == display::FrameSet{};
         const std::size_t symbol = layer.instance->symbol;
         if (layer.instance->name == name)
-            found.add({.count = 1, .first = &library_.symbols[symbol], .firstStays = true, .anyStays = true}, stays);
+            found.add({.count = 1, .first = &library_.symbols[symbol], .firstStays = true, .anyStays = true},
+                      stays);
         else if (layer.instance->name.empty())
             found.add(within(symbol, name), stays);
     }

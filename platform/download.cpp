@@ -38,8 +38,9 @@ std::string tooLarge() {
 bool isFileAddress(std::string_view address) {
     constexpr std::string_view scheme = "file:";
     return address.size() >= scheme.size() &&
-           std::equal(scheme.begin(), scheme.end(), address.begin(),
-                      [](char wanted, char given) { return wanted == std::tolower(static_cast<unsigned char>(given)); });
+           std::equal(scheme.begin(), scheme.end(), address.begin(), [](char wanted, char given) {
+               return wanted == std::tolower(static_cast<unsigned char>(given));
+           });
 }
 
 std::filesystem::path pathOf(const std::string& address) {
@@ -52,7 +53,7 @@ std::filesystem::path pathOf(const std::string& address) {
     const auto ownedPath = owned(path, curl_free);
     if (curl_url_get(url.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK) {
         const auto ownedHost = owned(host, curl_free);
-        if (std::string_view(host) != "" && std::string_view(host) != "localhost")
+        if (const std::string_view named(host); !named.empty() && named != "localhost")
             throw DownloadError(address + " names a file on another machine");
     }
     return path;
@@ -82,7 +83,7 @@ std::string readFile(const std::filesystem::path& path, const std::stop_token& s
     const int descriptor = file.number;
     if (descriptor < 0)
         fail(errno);
-    struct stat facts{};
+    struct stat facts {};
     if (::fstat(descriptor, &facts) != 0)
         fail(errno);
     if (!S_ISREG(facts.st_mode))

@@ -24,9 +24,10 @@ struct DownloadLimits {
 };
 
 /// Blocks until the whole body is there, or it is given up for the limits or because `stop` is requested: never
-/// call it on the game's thread. Certificates are checked, and a redirect never leads to a file. A file address must
-/// name a regular file. Throws DownloadError.
-std::string download(const std::string& address, const std::stop_token& stop = {}, const DownloadLimits& limits = {});
+/// call it on the game's thread. Certificates are checked, and a redirect never leads to a file. A file address
+/// must name a regular file. Throws DownloadError.
+std::string download(const std::string& address, const std::stop_token& stop = {},
+                     const DownloadLimits& limits = {});
 
 std::string fileAddress(const std::filesystem::path& file);
 

@@ -36,7 +36,9 @@ platform::ArchiveFiles crowdedCellar(int copies, int layers) {
     const json root = symbols.back();
     symbols.erase(symbols.size() - 1);
     const std::size_t empty = symbols.size();
-    const auto instance = [](std::size_t symbol) { return json{{"symbol", symbol}, {"pose", {0, 0, 1, 1, 0, 0, 1}}}; };
+    const auto instance = [](std::size_t symbol) {
+        return json{{"symbol", symbol}, {"pose", {0, 0, 1, 1, 0, 0, 1}}};
+    };
     symbols.push_back({{"frames", 1}});
     symbols.push_back({{"frames", 1}, {"layers", std::vector(layers, instance(empty))}});
     const json copy{{"class", "noteLook"}, {"frames", 2}, {"layers", {instance(empty + 1)}}};

@@ -137,7 +137,8 @@ TEST(Description, AViewWhosePicturesWouldFillTheMemoryIsRefused) {
 TEST(Description, ChecksTakeOnePassAndStopWhenAsked) {
     const std::string crowded = platform::writeArchive(crowdedCellar(40'000, 40'000));
     std::stop_source unwanted;
-    auto checked = std::async(std::launch::async, [&] { fetched::readRoom(crowded, cellarRoom, unwanted.get_token()); });
+    auto checked =
+        std::async(std::launch::async, [&] { fetched::readRoom(crowded, cellarRoom, unwanted.get_token()); });
     const bool ended = checked.wait_for(60s) == std::future_status::ready;
     unwanted.request_stop();
     ASSERT_TRUE(ended);

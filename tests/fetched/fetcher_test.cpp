@@ -83,7 +83,8 @@ private:
 class FullQueue {
 public:
     FullQueue() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t size = sizeof address;
         const int listener = socket(AF_INET, SOCK_STREAM, 0);
         sockets_.push_back(listener);

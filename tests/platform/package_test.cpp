@@ -23,7 +23,8 @@ FrameSet on(int first, int last) {
 // of its frames.
 TEST(Package, AViewCountsThePicturesThatMayStandInIt) {
     display::Library library;
-    library.pictures = {{.file = "small", .width = 160, .height = 80}, {.file = "large", .width = 320, .height = 160}};
+    library.pictures = {{.file = "small", .width = 160, .height = 80},
+                        {.file = "large", .width = 320, .height = 160}};
     constexpr std::int64_t small = 160 * 80 * 4;
     constexpr std::int64_t large = 320 * 160 * 4;
     library.symbols.push_back({.frameCount = 2, .layers = {picture(1, on(1, 1)), picture(0, on(2, 2))}});
