@@ -38,10 +38,14 @@ void checkSize(const display::Library& library) {
         throw ContentError("the pictures are too large");
 }
 
+void stopIfUnwanted(const std::stop_token& stop) {
+    if (stop.stop_requested())
+        throw ContentError("the room is no longer wanted");
+}
+
 void checkPictures(const display::Library& library, const std::stop_token& stop) {
     for (const display::Picture& picture : library.pictures) {
-        if (stop.stop_requested())
-            throw ContentError("the room is no longer wanted");
+        stopIfUnwanted(stop);
         platform::checkPicture(library, picture);
     }
 }
@@ -63,6 +67,8 @@ std::string unseal(std::string package, int room, std::string_view publicKey) {
 RoomPackage readRoom(std::string archive, int room, const std::stop_token& stop) {
     const auto files = platform::Archive::fromBytes(std::move(archive));
     const auto content = platform::loadLibrary(files);
+    // Reading a large layout is one long step.
+    stopIfUnwanted(stop);
     checkSize(*content);
     checkViews(*content);
     const auto definition = std::make_shared<const engine::RoomDefinition>(
