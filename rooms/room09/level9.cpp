@@ -250,6 +250,8 @@ Variant variant() {
     variant.names.back = "backbtn";
     variant.names.panelBlocker = "panel_stop";
     variant.objectGlow = variant.slotGlow = {7, 7};
+    // The start takes down only the sequences' blocker, below.
+    variant.startLiftsBlockers = false;
     return variant;
 }
 
@@ -266,7 +268,9 @@ engine::RoomDefinition level9() {
             .useRules = useRules(),
             .freeRules = freeRules(),
             .behaviours = behaviours(),
-            .completion = {.savesFirst = false, .interstitial = true, .hidesBack = true, .stopsClock = false}};
+            .completion = {.savesFirst = false, .interstitial = true, .hidesBack = true, .stopsClock = false},
+            // Every run of the start takes down the sequences' blocker.
+            .onStart = lift()};
 }
 
 } // namespace tallowby::rooms

@@ -37,6 +37,19 @@ TEST(Room8, TheNeedleOpensOnItsSixthAndSeventeenthStepsOnly) {
     }
 }
 
+TEST(Room8, TheNeedleLockLooksOpenOnlyOnceItIsShownAgain) {
+    Player player(8);
+    player.playUntil(cometChartSeen);
+    player.goTo("astro_page");
+    for (int taps = 0; taps < 6; ++taps)
+        player.tap("needle");
+    ASSERT_TRUE(player.has(needleSet));
+    EXPECT_EQ(player.frame("needle_lock"), 1);
+    player.goTo("page9");
+    player.goTo("astro_page");
+    EXPECT_EQ(player.frame("needle_lock"), 2);
+}
+
 TEST(Room8, AMissKeepsTheSelection) {
     Player player(8);
     player.playUntil(n(Lens));
