@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tallowby::test {
 namespace {
 
@@ -50,6 +52,21 @@ TEST(Room9, TheMagneticHandCannotBeReachedWithoutTheMagnet) {
     player.goTo("s16");
     player.wait(1s);
     EXPECT_FALSE(player.driver.reach("bigneedle"));
+}
+
+TEST(Room9, TheTallClockIsSeenFromAfarWithItsHandWhereItWasLeft) {
+    Player player(9);
+    player.playUntil(engine::use(7));
+    player.goTo("s16");
+    player.wait(1s);
+    const display::Point offTheStar{540 + 150 * std::cos(display::radians(60)),
+                                    262 + 150 * std::sin(display::radians(60))};
+    player.drag("bigneedle", {offTheStar});
+    player.goTo("s15");
+    ASSERT_FALSE(player.has({"openmagclk"}));
+    EXPECT_NEAR(player.clip("bigmagclock.hand").pose().rotation, 60, 1);
+    player.goTo("bg1");
+    EXPECT_NEAR(player.clip("bigmagclock.hand").pose().rotation, 60, 1);
 }
 
 TEST(Room9, TheLensMayBeFittedBeforeTheCandleIsLit) {
