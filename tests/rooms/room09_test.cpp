@@ -69,6 +69,20 @@ TEST(Room9, TheTallClockIsSeenFromAfarWithItsHandWhereItWasLeft) {
     EXPECT_NEAR(player.clip("bigmagclock.hand").pose().rotation, 60, 1);
 }
 
+// The lens goes into the ring before the start that follows the return to the main view has run.
+TEST(Room9, TheStartAfterAReturnToTheMainViewTakesDownTheSequenceBlocker) {
+    Player player(9);
+    player.playUntil(taken(Lens));
+    ASSERT_TRUE(player.has(engine::use(1)));
+    player.tap("backbtn");
+    ASSERT_EQ(player.status().view, "bg1");
+    player.select(Lens);
+    player.tap("hitobj8");
+    ASSERT_TRUE(player.clip("stop_mc").visible());
+    player.wait(20ms);
+    EXPECT_FALSE(player.clip("stop_mc").visible());
+}
+
 TEST(Room9, TheLensMayBeFittedBeforeTheCandleIsLit) {
     Player player(9);
     constexpr std::size_t lightingTheCandle = 6;
