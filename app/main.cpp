@@ -30,6 +30,9 @@ std::unique_ptr<platform::Ads> openAds(shell::AdProvider provider, const display
 
 void play(Window::Mode mode, const shell::Settings& settings) {
     const fs::path resources = platform::resourceDirectory();
+    // First, so that a second copy of the game quits before it shows a window.
+    const auto store =
+        platform::openStore(platform::userDirectory(UserDirectory::Data), shell::storeName, std::cerr);
     // The window opens before any content is loaded, so that the player sees the game start at once.
     Window window(mode, resources / "fonts");
 
@@ -37,8 +40,6 @@ void play(Window::Mode mode, const shell::Settings& settings) {
     platform::SystemBrowser browser;
     const auto audio = platform::openAudio(resources / "bgSound.ogg");
     const auto ads = openAds(settings.ads.provider, stage);
-    const auto store =
-        platform::openStore(platform::userDirectory(UserDirectory::Data), shell::storeName, std::cerr);
     fetched::Fetcher fetcher(settings.publicKey, std::cerr, fetched::Delivery::WhenReady, Window::wake);
     app::Game game(stage, fetcher, settings,
                    {.audio = *audio,

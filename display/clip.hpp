@@ -29,6 +29,7 @@ enum class Event { Down, Up, Move, Click, Over, Out };
 struct Glow {
     double blur = 5;
     double strength = 4;
+    int quality = 4; ///< How many times it is blurred: the more, the smoother.
 
     bool operator==(const Glow&) const = default;
 };

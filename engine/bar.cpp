@@ -9,9 +9,6 @@ using display::numbered;
 namespace {
 
 constexpr display::Point parking{0.45, -428.6};
-constexpr double dimAtStart = 0.58;
-constexpr double dim = 0.5;
-constexpr int lastPageTestedOnArrival = 3;
 
 } // namespace
 
@@ -19,10 +16,12 @@ Bar::Bar(const Clip& room, const Variant& variant)
     : room_(room), clip_(room[variant.names.bar]), variant_(variant) {
     for (int index = 0; index < slots; ++index)
         places_.push_back(slot(index).position());
-    room["next_inv"].onPress([this] { movenext_inv(); });
-    room["prev_inv"].onPress([this] { moveprev_inv(); });
-    setArrow("next_inv", variant.names.nextBlocker, false, dimAtStart);
-    setArrow("prev_inv", variant.names.previousBlocker, false, dimAtStart);
+    room["next_inv"].onPress([this] { pageForward(); });
+    room["prev_inv"].onPress([this] { pageBack(); });
+    if (const auto shade = variant.paging.startShade) {
+        setNext(false, *shade);
+        setArrow("prev_inv", variant.names.previousBlocker, false, *shade);
+    }
 }
 
 Clip Bar::slot(int index) const {
@@ -42,21 +41,28 @@ bool Bar::holds(int number) const {
 }
 
 void Bar::addstorage(int number) {
-    if (holds(number) || freed_.contains(number) || std::ssize(held_) == slots)
+    const auto empty = std::ranges::find(onSlot_, 0);
+    if (holds(number) || freed_.contains(number) || empty == onSlot_.end())
         return;
-    held_.push_back(number);
-    move_inv();
-    retestNextArrow();
+    *empty = number;
+    gather();
+    compact();
 }
 
 void Bar::freeobject(int number) {
-    if (std::erase(held_, number) == 0)
+    const auto onSlot = std::ranges::find(onSlot_, number);
+    if (onSlot == onSlot_.end())
         return;
+    *onSlot = 0;
     freed_.insert(number);
     object(number).hide();
     object(number).setGlow(std::nullopt);
-    move_inv();
-    retestNextArrow();
+    compact();
+}
+
+void Bar::gather() {
+    held_.clear();
+    std::ranges::copy_if(onSlot_, std::back_inserter(held_), [](int number) { return number != 0; });
 }
 
 void Bar::setShown(int number, bool shown) {
@@ -68,7 +74,7 @@ void Bar::highlight(int number) {
     fillnull();
     object(number).setGlow(variant_.objectGlow);
     litSlotOf_ = number;
-    move_inv();
+    layOut();
 }
 
 void Bar::fillnull() {
@@ -80,47 +86,94 @@ void Bar::clearGlowsBut(int number) {
         if (other != number)
             object(other).setGlow(std::nullopt);
     litSlotOf_ = 0;
-    move_inv();
+    layOut();
 }
 
-void Bar::move_inv() {
+void Bar::layOut() {
     for (int index = 0; index < slots; ++index) {
         const int shifted = index - page_ * slotsPerPage;
         const display::Point place = shifted < 0 ? parking : places_[shifted];
-        const bool taken = index < std::ssize(held_);
+        const int number = onSlot_[index];
         slot(index).moveTo(place);
-        slot(index).setGlow(taken && held_[index] == litSlotOf_ ? std::optional(variant_.slotGlow) : std::nullopt);
-        if (taken)
-            object(held_[index]).moveTo(place);
+        slot(index).setGlow(number != 0 && number == litSlotOf_ ? std::optional(variant_.slotGlow) : std::nullopt);
+        if (number != 0)
+            object(number).moveTo(place);
     }
 }
 
-void Bar::movenext_inv() {
-    page_ = std::min(page_ + 1, variant_.paging.lastPage);
-    move_inv();
-    setArrow("prev_inv", variant_.names.previousBlocker, true, dim);
-    if (page_ <= lastPageTestedOnArrival)
-        checkout(page_ > 1 ? variant_.paging.dimOnArrival : dim);
+void Bar::compact() {
+    for (int pass = 0; pass < slots; ++pass) {
+        const auto gap = std::ranges::find(onSlot_, 0);
+        if (gap == onSlot_.end() || gap + 1 == onSlot_.end())
+            continue;
+        run(variant_.paging.compaction);
+        std::swap(*gap, *(gap + 1));
+    }
+    gather();
+    layOut();
 }
 
-void Bar::moveprev_inv() {
-    page_ = std::max(page_ - 1, 0);
-    move_inv();
-    setArrow("prev_inv", variant_.names.previousBlocker, page_ > 0, dim);
-    if (page_ <= lastPageTestedOnArrival)
-        checkout(dim);
+void Bar::run(const std::vector<ArrowTest>& tests) {
+    for (const ArrowTest& test : tests) {
+        bool* record = test.record > 0 ? &records_.at(static_cast<std::size_t>(test.record - 1)) : nullptr;
+        if ((test.page && *test.page != page_) || isHeld(test.slot) != test.held ||
+            (test.recorded && (!record || *record != *test.recorded)))
+            continue;
+        if (record)
+            *record = test.lights;
+        setNext(test.lights);
+    }
 }
 
-void Bar::retestNextArrow() {
-    // An arrow that is dim already keeps its shade.
-    const double alpha = room_["next_inv"].pose().alpha;
-    if (page_ <= variant_.paging.lastRetestedPage)
-        checkout(alpha < 1 ? alpha : dim);
+void Bar::pageForward() {
+    const Paging& paging = variant_.paging;
+    const bool onLastPage = page_ == paging.lastPage;
+    page_ = std::min(page_ + 1, paging.lastPage);
+    if (paging.steps == Paging::LightsAndRecounts) {
+        layOut();
+        setPrevious(true);
+        run(paging.recount);
+        return;
+    }
+    if (!onLastPage || paging.recountsOnLastPage)
+        run(paging.recount);
+    if (page_ == 1)
+        setNext(records_[1]);
+    else if (page_ == 2)
+        setNext(records_[2], 0.58);
+    else if (page_ == 3)
+        setNext(isHeld(21), 0.58);
+    if (page_ <= 3)
+        setPrevious(true);
+    layOut();
 }
 
-void Bar::checkout(double dimAlpha) {
-    const int shownSoFar = (page_ + 1) * slotsPerPage;
-    setArrow("next_inv", variant_.names.nextBlocker, std::ssize(held_) > shownSoFar, dimAlpha);
+void Bar::pageBack() {
+    const Paging& paging = variant_.paging;
+    if (page_ == 0)
+        return;
+    if (paging.steps == Paging::LightsAndRecounts) {
+        --page_;
+        layOut();
+        setPrevious(page_ > 0);
+        run(paging.recount);
+        return;
+    }
+    run(paging.recount);
+    if (page_ <= 3) {
+        setNext(records_.at(static_cast<std::size_t>(page_ - 1)));
+        setPrevious(page_ > 1);
+    }
+    --page_;
+    layOut();
+}
+
+void Bar::setNext(bool lit, double dimAlpha) const {
+    setArrow("next_inv", variant_.names.nextBlocker, lit, dimAlpha);
+}
+
+void Bar::setPrevious(bool lit) const {
+    setArrow("prev_inv", variant_.names.previousBlocker, lit, 0.5);
 }
 
 void Bar::setArrow(const char* arrow, const std::string& blocker, bool lit, double dimAlpha) const {

@@ -4,6 +4,7 @@
 
 #include "engine/variant.hpp"
 
+#include <array>
 #include <set>
 
 namespace tallowby::engine {
@@ -22,6 +23,7 @@ public:
     /// The clip whose frame is the object's look, whether or not the object is in the bar.
     Clip look(int number) const;
     const std::vector<int>& held() const { return held_; }
+    int page() const { return page_; }
     bool holds(int number) const;
 
     /// Puts the object on the first free slot, unless it is in the bar or has been freed.
@@ -39,21 +41,27 @@ public:
 
 private:
     Clip slot(int index) const;
+    bool isHeld(int slot) const { return onSlot_.at(static_cast<std::size_t>(slot - 1)) != 0; }
+    void gather();
     /// Brings every slot and object to its place on the current page.
-    void move_inv();
-    void movenext_inv();
-    void moveprev_inv();
-    /// Lights the next arrow if the following page holds anything, and otherwise dims it to this alpha.
-    void checkout(double dimAlpha);
-    void retestNextArrow();
-    void setArrow(const char* arrow, const std::string& blocker, bool lit, double dimAlpha) const;
+    void layOut();
+    /// Closes the gap that a freed object left, one slot a pass, testing the next arrow in each pass.
+    void compact();
+    void run(const std::vector<ArrowTest>& tests);
+    void pageForward();
+    void pageBack();
+    void setArrow(const char* arrow, const std::string& blocker, bool lit, double dimAlpha = 0.5) const;
+    void setNext(bool lit, double dimAlpha = 0.5) const;
+    void setPrevious(bool lit) const;
 
     Clip room_;
     Clip clip_;
     const Variant& variant_;
     std::vector<display::Point> places_; ///< Where the content put each slot.
-    std::vector<int> held_;
+    std::array<int, slots> onSlot_{};    ///< The object on each slot, or 0.
+    std::vector<int> held_;              ///< The same, without the empty slots.
     std::set<int> freed_;
+    std::array<bool, 3> records_{}; ///< Whether slot 6, 11 and 16 held an object when the arrow tests last looked.
     int page_ = 0;
     int litSlotOf_ = 0; ///< The object whose slot glows.
 };

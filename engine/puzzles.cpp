@@ -40,8 +40,8 @@ struct DialRun {
         if (!showGoal(dials, lock.goal) && !showGoal(dials, lock.otherGoal))
             return;
         if (lock.gatedLate) {
+            scene.room.finishSolve(scene, puzzle.delay, when(puzzle.gate, puzzle.solved));
             puzzle.atOnce(scene);
-            (puzzle.survivesView ? surelyAfter : after)(puzzle.delay, when(puzzle.gate, puzzle.solved))(scene);
         } else if (puzzle.gate(scene)) {
             puzzle.solve(scene, dials);
         }
@@ -111,28 +111,33 @@ struct HandsRun {
     Scene scene;
     std::vector<Hand> hands;
     Puzzle puzzle;
-    std::set<const Hand*> right;
+    /// Shared with the solving steps, which may come after the puzzle has gone: its hands are then as they were
+    /// left.
+    std::shared_ptr<std::vector<bool>> right = std::make_shared<std::vector<bool>>(hands.size());
 
     void startfun() {
-        for (const Hand& hand : hands)
+        for (std::size_t i = 0; i < hands.size(); ++i)
             turnByDragging(
-                scene, hand, [] {}, [this, &hand] { release(hand); });
+                scene, hands[i], [] {}, [this, i] { release(i); });
     }
 
-    void release(const Hand& hand) {
-        if (!scene[hand.name][hand.marker].overlaps(scene[hand.mark]) || !puzzle.gate(scene)) {
-            right.erase(&hand);
+    void release(std::size_t i) {
+        const Hand& hand = hands[i];
+        (*right)[i] = scene[hand.name][hand.marker].overlaps(scene[hand.mark]) && puzzle.gate(scene);
+        if (!(*right)[i]) {
             hand.onWrong(scene);
             return;
         }
-        right.insert(&hand);
         hand.onRight(scene);
-        if (right.size() == hands.size())
-            puzzle.atOnce(scene);
-        scene.self.after(puzzle.delay, [this] {
-            if (right.size() == hands.size())
-                puzzle.solved(scene);
-        });
+        const auto allRight = [right = right](const Scene&) { return std::ranges::count(*right, false) == 0; };
+        // Each right release tests again after the delay, since another hand may be set right meanwhile.
+        const Step test = when(allRight, puzzle.solved);
+        if (!allRight(scene)) {
+            surelyAfter(puzzle.delay, test)(scene);
+            return;
+        }
+        scene.room.finishSolve(scene, puzzle.delay, test);
+        puzzle.atOnce(scene);
     }
 };
 
@@ -148,8 +153,8 @@ void Puzzle::whenLive(const Scene& scene, const display::Handler& wire) const {
 void Puzzle::solve(const Scene& scene, const std::vector<Clip>& pieces) const {
     for (const Clip& piece : pieces)
         piece.disarm();
+    scene.room.finishSolve(scene, delay, solved);
     atOnce(scene);
-    (survivesView ? surelyAfter : after)(delay, solved)(scene);
 }
 
 std::vector<Clip> piecesOf(const Scene& scene, std::size_t count, std::string_view prefix) {

@@ -11,8 +11,7 @@ struct Puzzle {
     Condition gate;                    ///< The goal is refused while this does not hold.
     Step atOnce;                       ///< At the solving input.
     Time delay = 300ms;
-    Step solved;               ///< After the delay.
-    bool survivesView = false; ///< Otherwise leaving the view during the delay leaves the puzzle unsolved.
+    Step solved; ///< After the delay, even if the puzzle has left the screen by then.
 
     void whenLive(const Scene& scene, const display::Handler& wire) const;
     /// Disarms the pieces and runs the solving steps.
@@ -80,8 +79,8 @@ struct Hand {
 /// Just the dragging, for puzzles with a goal of their own. The drag ends silently if the puzzle leaves the screen.
 void turnByDragging(const Scene& scene, const Hand& hand, const display::Handler& onMove,
                     const display::Handler& onRelease);
-/// A hand is right when it is let go on its mark while the gate holds. The delay follows each right release, and
-/// the puzzle is solved if all hands are right by then. The hands stay live.
+/// A hand is right when it is let go on its mark while the gate holds. The delay follows the release that makes all
+/// hands right, and the puzzle is solved if they still are by then. The hands stay live.
 Step dragHands(std::vector<Hand> hands, Puzzle puzzle);
 
 } // namespace tallowby::engine

@@ -57,7 +57,25 @@ shell::RoomStatus Room::status() const {
             .bar = bar_.held(),
             .selected = dummy_,
             .panel = panel_ ? panel_->number : 0,
-            .flags = {flags_.begin(), flags_.end()}};
+            .flags = {flags_.begin(), flags_.end()},
+            .solving = {solving_.begin(), solving_.end()}};
+}
+
+void Room::finishSolve(const Scene& puzzle, Time delay, Step solved) {
+    const auto pending = solving_.insert(puzzle.self.path());
+    clip_.after(delay, [this, puzzle, pending, solved = std::move(solved), showing = showings_] {
+        solving_.erase(pending);
+        if (showings_ == showing) {
+            solved(puzzle);
+            return;
+        }
+        // The player has gone elsewhere meanwhile, and stays there; but what is on show was shown before the solve
+        // counted, so it is brought up to date.
+        staysOnView_ = true;
+        solved(puzzle);
+        staysOnView_ = false;
+        goTo(view());
+    });
 }
 
 void Room::set(const Flag& flag, bool value) {
@@ -75,6 +93,9 @@ const View& Room::viewCalled(const std::string& label) const {
 }
 
 void Room::goTo(const std::string& label) {
+    if (staysOnView_)
+        return;
+    ++showings_;
     const View& view = viewCalled(label);
     blockers_.dropHoldsOfRoom();
     // Before the props' scripts, which may hide the back button again.
@@ -118,6 +139,7 @@ void Room::runScript(const View& view) {
 
 void Room::backfun() {
     definition_->onBack(scene());
+    clip_.find(names().back).setAlpha(1);
     if (backarray_.empty())
         return;
     const std::string label = std::move(backarray_.back());

@@ -55,6 +55,13 @@ public:
     int selected() const { return dummy_; }
     void deselect();
 
+    // Puzzles.
+
+    /// A solve is the room's from the winning input on: the solving steps run after the delay whether or not the
+    /// puzzle is still shown. If the player has gone to another view meanwhile, steps on the puzzle's own clip do
+    /// nothing, the room is not moved to a view, and the view on show is shown afresh, so that it agrees.
+    void finishSolve(const Scene& puzzle, Time delay, Step solved);
+
     // Inspection panels (room_panels.cpp).
 
     bool panelIsOpen() const { return panel_ != nullptr; }
@@ -73,7 +80,7 @@ private:
     void selectfun(int object);
     void markTaken(const Flag& taken);
     void setCount(const Stack& stack, int count);
-    bool accepts(const UseRule& rule, int target);
+    bool accepts(const UseRule& rule, int object, int target);
     void carryOut(const UseRule& rule);
 
     Clip clipOf(const Panel& panel) const;
@@ -93,6 +100,9 @@ private:
     bool completed_ = false;
     int dummy_ = 0; ///< The selected object.
     std::map<int, int> counts_;
+    std::multiset<std::string> solving_; ///< The puzzles whose solving steps are still to run.
+    int showings_ = 0;                   ///< Of any view, so far.
+    bool staysOnView_ = false;           ///< While a solve that the player has left behind takes its steps.
     std::vector<std::pair<Clip, Flag>> takeables_;
     const Panel* panel_ = nullptr; ///< From its opening until its close steps have run.
 };

@@ -75,20 +75,24 @@ void Room::deselect() {
     bar_.fillnull();
 }
 
-bool Room::accepts(const UseRule& rule, int target) {
-    return rule.object == dummy_ && (rule.target == target || rule.target == anyTarget) &&
+bool Room::accepts(const UseRule& rule, int object, int target) {
+    return rule.object == object && bar_.holds(object) && (rule.target == target || rule.target == anyTarget) &&
            (rule.fate != Fate::Spent || has(stack(rule.object).complete)) && rule.when(scene());
 }
 
 void Room::hitobject(int target) {
-    if (dummy_ != 0) {
-        const auto& rules = definition_->useRules;
-        const auto rule = std::ranges::find_if(rules, [&](const UseRule& r) { return accepts(r, target); });
-        if (rule != rules.end())
-            carryOut(*rule);
-        else if (definition_->variant.miss == Miss::Deselects)
+    if (const int object = dummy_; object != 0) {
+        // Every rule that holds, in their order: an earlier one may make a later one hold, or not.
+        bool used = false;
+        for (const UseRule& rule : definition_->useRules) {
+            if (accepts(rule, object, target)) {
+                carryOut(rule);
+                used = true;
+            }
+        }
+        if (!used && definition_->variant.miss == Miss::Deselects)
             deselect();
-        else if (definition_->variant.miss == Miss::KeepsUnlit)
+        else if (!used && definition_->variant.miss == Miss::KeepsUnlit)
             bar_.fillnull();
     }
     definition_->onTargetTap(scene());
@@ -103,14 +107,15 @@ void Room::carryOut(const UseRule& rule) {
     rule.effect(scene());
     if (rule.fate == Fate::Freed || (rule.fate == Fate::Spent && gcout(rule.object) == 0))
         freeobject(rule.object);
-    if (rule.fate == Fate::Kept && definition_->variant.miss != Miss::Deselects)
+    if (definition_->variant.keepsSelectionAfterUse ||
+        (rule.fate == Fate::Kept && definition_->variant.miss != Miss::Deselects))
         bar_.fillnull();
     else
         deselect();
 }
 
 void Room::freeobject(int object) {
-    if (dummy_ == object)
+    if (dummy_ == object && !definition_->variant.keepsSelectionAfterUse)
         dummy_ = 0;
     bar_.freeobject(object);
 }

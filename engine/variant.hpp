@@ -23,12 +23,42 @@ struct Names {
     std::string panelSuffix;                 ///< Follows "panel" and the number.
 };
 
-/// Pages count from 0. The next arrow is lit when the page after the one on show holds an object.
-struct Paging {
-    int lastPage = 5;
-    int lastRetestedPage = 2;   ///< On later pages, taking or freeing an object leaves the arrow as it is.
-    double dimOnArrival = 0.58; ///< The next arrow's alpha on stepping forward to an empty-ended page 2 or 3.
+/// One test of the next page arrow. Each test that holds sets the arrow, so of a list the last that holds decides.
+struct ArrowTest {
+    std::optional<int> page; ///< The page on show that the test asks for; any, if none.
+    int slot = 0;            ///< From 1.
+    bool held = true;        ///< Whether it asks for that slot to hold an object, or to be empty.
+    /// 1 to 3: the test keeps the record of whether slot 6, 11 or 16 holds an object, and sets it to whether it
+    /// lights.
+    int record = 0;
+    std::optional<bool> recorded; ///< What the record must say for the test to hold.
+    bool lights = true;           ///< Otherwise it dims the arrow to 0.5. Either way its blocker follows.
 };
+
+/// How the page arrows are lit: the tests, and the order of a page step's parts. Pages count from 0.
+struct Paging {
+    /// A page step first recounts (`recount`), then sets both arrows by the page as the tables of the basic bar
+    /// say, then lays the slots out; or, with `LightsAndRecounts`, lays them out, lights the previous arrow (dims
+    /// it on arriving at page 0) and recounts.
+    enum Steps { ByPage, LightsAndRecounts };
+
+    int lastPage = 5;
+    std::optional<double> startShade = 0.58; ///< Of both arrows, then blocked; with none they stay as drawn.
+    std::vector<ArrowTest> compaction; ///< Run by each pass of a compaction that finds a gap below the last slot.
+    std::vector<ArrowTest> recount;    ///< Run by each page step.
+    Steps steps = ByPage;
+    bool recountsOnLastPage = true; ///< Whether a step forward from the last page still recounts.
+};
+
+/// The bar of the basic engine.
+Paging basicPaging();
+/// Its next arrow is lit by the first slot of the following page alone, on pages 0 to 3.
+Paging longBarPaging();
+/// Four pages, tested by the first slot of the next page while on pages 0 to 2.
+Paging wallPaging();
+/// Four pages, with records that a compaction dims as long as the sixth slot is held unrecorded. The next arrow is
+/// first lit by the slot given.
+Paging plainPaging(int firstLitBySlot);
 
 struct PanelStyle {
     /// A sliding panel's close steps run as it starts to leave; a zooming one's when it has gone.
@@ -52,11 +82,13 @@ struct Variant {
     Time startDelay = 10ms;
     bool startLiftsBlockers = true; ///< Whether each return to the main view ends what props have blocked.
     display::Event backOn = display::Event::Down;
-    Paging paging;
+    Paging paging = basicPaging();
     PanelStyle panels;
     Miss miss = Miss::Deselects;
-    display::Glow objectGlow{5, 4};
-    display::Glow slotGlow{7, 5};
+    bool keepsSelectionAfterUse =
+        false; ///< Only its glow goes, even once the object is freed: it is of no more use.
+    display::Glow objectGlow{.blur = 5, .strength = 4, .quality = 4};
+    display::Glow slotGlow{.blur = 7, .strength = 5, .quality = 5};
 };
 
 /// Panels that come in from the right and leave to the left, as in rooms 13 to 15.

@@ -37,8 +37,8 @@ Step inTurn(std::vector<Step> steps) {
 
 class Reader {
 public:
-    Reader(const Entry& description, const display::Library& library, int number)
-        : description_(description), library_(library),
+    Reader(const Entry& description, const display::Library& library, int number, const std::stop_token& stop)
+        : description_(description), library_(library), layout_(library, stop),
           words_(description), room_{.number = number, .objects = words_.objectCount()} {}
 
     RoomDefinition read() {
@@ -52,7 +52,7 @@ public:
                 (this->*readRow)(row);
         description_.require(!room_.views.empty(), "there must be a view");
         words_.checkAllAreMet();
-        checkAgainstEngine(library_, room_);
+        layout_.checkAgainstEngine(room_);
         return room_;
     }
 
@@ -167,7 +167,7 @@ private:
     /// Wires what stands in a view or a prop.
     Step contents(const Entry& holder, const std::vector<Showing>& showings) {
         const auto path = [&](const Entry& entry, const std::string& name) {
-            entry.require(shows(library_, showings, name), "there is no instance " + name + " here");
+            entry.require(layout_.shows(showings, name), "there is no instance " + name + " here");
             return "?" + name;
         };
         const Names& names = room_.variant.names;
@@ -229,12 +229,11 @@ private:
         return symbols;
     }
 
-    const Symbol& pieceOf(const Symbol& lock, int number) const {
-        return fixture(library_, lock, numbered("s", number));
-    }
+    const Symbol& pieceOf(const Symbol& lock, int number) { return layout_.fixture(lock, numbered("s", number)); }
 
     const Entry& description_;
     const display::Library& library_;
+    LayoutSearch layout_;
     Vocabulary words_;
     RoomDefinition room_;
     std::shared_ptr<PropStages> stages_ = std::make_shared<PropStages>();
@@ -243,7 +242,8 @@ private:
 
 } // namespace
 
-RoomDefinition readDescription(std::string_view json, const display::Library& library, int room) {
+RoomDefinition readDescription(std::string_view json, const display::Library& library, int room,
+                               const std::stop_token& stop) {
     try {
         const auto parsed = nlohmann::json::parse(json);
         const Entry description(parsed, descriptionFile);
@@ -252,7 +252,7 @@ RoomDefinition readDescription(std::string_view json, const display::Library& li
                             numbered("this game reads only version ", descriptionVersion));
         description.allowOnly(
             {"version", "objects", "views", "props", "panels", "useRules", "dialLocks", "tileSwaps", "exit"});
-        return Reader(description, library, room).read();
+        return Reader(description, library, room, stop).read();
     } catch (const nlohmann::json::exception& error) {
         throw display::ContentError(std::string(descriptionFile) + ": " + error.what());
     }

@@ -13,6 +13,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
+/// How long quitting lets the threads that it stops end by themselves. Checks and downloads look at the request
+/// often, so this is plenty unless one is stuck in a single step.
+constexpr auto stoppingTime = 200ms;
+
 /// A complaint may quote the package or the server.
 std::string oneLine(std::string text) {
     constexpr std::size_t longest = 300;
@@ -35,7 +39,19 @@ shell::LoadedRoom loadRoom(int room, const std::string& address, const std::stri
 }
 
 Fetcher::Fetcher(std::string publicKey, std::ostream& log, Delivery delivery, std::function<void()> wake)
-    : publicKey_(std::move(publicKey)), log_(log), delivery_(delivery), wake_(std::move(wake)) {}
+    : publicKey_(std::move(publicKey)), log_(log), delivery_(delivery), waker_(std::make_shared<Waker>()) {
+    waker_->wake = std::move(wake);
+}
+
+Fetcher::~Fetcher() {
+    retire();
+    const auto deadline = std::chrono::steady_clock::now() + stoppingTime;
+    for (Retiring& retired : retiring_)
+        if (retired.result.valid() && retired.result.wait_until(deadline) != std::future_status::ready)
+            retired.worker.detach();
+    const std::scoped_lock lock(waker_->mutex);
+    waker_->wake = nullptr;
+}
 
 shell::RoomFetcher Fetcher::service() {
     return [this](int room, const std::string& address, const display::Clip& visit, Arrived arrived) {
@@ -53,16 +69,18 @@ void Fetcher::fetch(int room, const std::string& address, const display::Clip& v
     visit_ = visit;
     arrived_ = std::move(arrived);
     result_ = task.get_future();
-    worker_ = std::jthread([task = std::move(task), wake = wake_](const std::stop_token& stop) mutable {
+    worker_ = std::jthread([task = std::move(task), waker = waker_](const std::stop_token& stop) mutable {
         task(stop);
-        wake();
+        const std::scoped_lock lock(waker->mutex);
+        if (waker->wake)
+            waker->wake();
     });
 }
 
 void Fetcher::retire() {
     if (!worker_.joinable())
         return;
-    // A thread that is checking or decoding looks at the request only between steps, which may take a while.
+    // It soon sees the request, but the game's thread never waits for that.
     worker_.request_stop();
     retiring_.push_back({std::move(result_), std::move(worker_)});
 }

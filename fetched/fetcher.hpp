@@ -4,6 +4,7 @@
 #include "shell/services.hpp"
 
 #include <future>
+#include <mutex>
 #include <ostream>
 #include <thread>
 #include <vector>
@@ -19,13 +20,17 @@ enum class Delivery {
 shell::LoadedRoom loadRoom(int room, const std::string& address, const std::string& publicKey,
                            const std::stop_token& stop = {});
 
-/// Destroying it gives up the download that is under way.
+/// Destroying it gives up the download or the checks that are under way, and waits for neither: a thread that is
+/// still busy a moment later is left to end by itself, and calls nothing of the fetcher's any more.
 class Fetcher {
 public:
     /// Each failure is one line in the log. `wake` is called from the other thread once there is news to deliver,
     /// and must return at once.
     Fetcher(
         std::string publicKey, std::ostream& log, Delivery delivery, std::function<void()> wake = [] {});
+    Fetcher(const Fetcher&) = delete;
+    Fetcher& operator=(const Fetcher&) = delete;
+    ~Fetcher();
 
     /// For the shell. Only the latest request counts: it asks any earlier one to stop, without waiting for it.
     shell::RoomFetcher service();
@@ -39,10 +44,16 @@ private:
     void fetch(int room, const std::string& address, const display::Clip& visit, Arrived arrived);
     std::optional<shell::LoadedRoom> takeResult();
 
+    /// Shared with the threads, so that none of them wakes the game once the fetcher has gone.
+    struct Waker {
+        std::mutex mutex;
+        std::function<void()> wake;
+    };
+
     std::string publicKey_;
     std::ostream& log_;
     Delivery delivery_;
-    std::function<void()> wake_;
+    std::shared_ptr<Waker> waker_;
 
     int room_ = 0;
     display::Clip visit_;

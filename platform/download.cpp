@@ -1,9 +1,15 @@
 #include "platform/download.hpp"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <memory>
+#include <system_error>
 
 namespace tallowby::platform {
 
@@ -23,6 +29,82 @@ template <class Value>
 void setOption(CURL* request, CURLoption option, Value value) {
     if (const CURLcode code = curl_easy_setopt(request, option, value); code != CURLE_OK)
         throw DownloadError(curl_easy_strerror(code));
+}
+
+std::string tooLarge() {
+    return "it is larger than " + std::to_string(maxDownloadSize >> 20) + " MiB";
+}
+
+bool isFileAddress(std::string_view address) {
+    constexpr std::string_view scheme = "file:";
+    return address.size() >= scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), address.begin(), [](char wanted, char given) {
+               return wanted == std::tolower(static_cast<unsigned char>(given));
+           });
+}
+
+std::filesystem::path pathOf(const std::string& address) {
+    const auto url = owned(curl_url(), curl_url_cleanup);
+    char* path = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK)
+        throw DownloadError(address + " is not a file address");
+    const auto ownedPath = owned(path, curl_free);
+    if (curl_url_get(url.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        const auto ownedHost = owned(host, curl_free);
+        if (const std::string_view named(host); !named.empty() && named != "localhost")
+            throw DownloadError(address + " names a file on another machine");
+    }
+    return path;
+}
+
+struct Descriptor {
+    int number;
+
+    explicit Descriptor(int opened) : number(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0)
+            ::close(number);
+    }
+};
+
+/// Only a regular file, since reading a pipe or a device might never end. It is read in pieces, so that it can be
+/// given up.
+std::string readFile(const std::filesystem::path& path, const std::stop_token& stop) {
+    constexpr std::size_t piece = 1 << 20;
+    const auto fail = [&](int error) {
+        throw DownloadError(path.string() + ": " + std::generic_category().message(error));
+    };
+    // Opening a pipe for reading would wait for a writer.
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    const int descriptor = file.number;
+    if (descriptor < 0)
+        fail(errno);
+    struct stat facts {};
+    if (::fstat(descriptor, &facts) != 0)
+        fail(errno);
+    if (!S_ISREG(facts.st_mode))
+        throw DownloadError(path.string() + " is not a regular file");
+    if (static_cast<std::uintmax_t>(facts.st_size) > maxDownloadSize)
+        throw DownloadError(tooLarge());
+    std::string bytes;
+    for (;;) {
+        if (stop.stop_requested())
+            throw DownloadError("the download was given up");
+        const std::size_t had = bytes.size();
+        bytes.resize(had + piece);
+        const ssize_t count = ::read(descriptor, bytes.data() + had, piece);
+        if (count < 0 && errno != EINTR)
+            fail(errno);
+        bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        if (count == 0)
+            return bytes;
+        if (bytes.size() > maxDownloadSize)
+            throw DownloadError(tooLarge());
+    }
 }
 
 struct Body {
@@ -60,12 +142,20 @@ CURLcode perform(CURL* request, const std::stop_token& stop) {
 
 } // namespace
 
-std::string download(const std::string& address, const std::stop_token& stop) {
+std::string download(const std::string& address, const std::stop_token& stop, const DownloadLimits& limits) {
+    if (isFileAddress(address))
+        return readFile(pathOf(address), stop);
+    // The library would take it for a web address.
+    if (address.find("://") == std::string::npos)
+        throw DownloadError(address + " is no https, http or file address");
     Body body;
     std::array<char, CURL_ERROR_SIZE> complaint{};
     const auto request = owned(curl_easy_init(), curl_easy_cleanup);
     setOption(request.get(), CURLOPT_URL, address.c_str());
-    setOption(request.get(), CURLOPT_PROTOCOLS_STR, "https,http,file");
+    setOption(request.get(), CURLOPT_PROTOCOLS_STR, "https,http");
+    setOption(request.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connecting.count()));
+    setOption(request.get(), CURLOPT_LOW_SPEED_LIMIT, limits.slowestBytesPerSecond);
+    setOption(request.get(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.slowFor.count()));
     setOption(request.get(), CURLOPT_REDIR_PROTOCOLS_STR, "https,http");
     setOption(request.get(), CURLOPT_FOLLOWLOCATION, 1L);
     setOption(request.get(), CURLOPT_MAXREDIRS, maxRedirects);
@@ -79,7 +169,7 @@ std::string download(const std::string& address, const std::stop_token& stop) {
 
     const CURLcode result = perform(request.get(), stop);
     if (body.tooLarge)
-        throw DownloadError("it is larger than " + std::to_string(maxDownloadSize >> 20) + " MiB");
+        throw DownloadError(tooLarge());
     if (result != CURLE_OK)
         throw DownloadError(complaint.front() != '\0' ? complaint.data() : curl_easy_strerror(result));
     return std::move(body.bytes);

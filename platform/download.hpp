@@ -1,6 +1,7 @@
 // Reads what stands at an https, http or file address.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <stop_token>
@@ -15,9 +16,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Blocks, with no time limit, until the whole body is there or `stop` is requested: never call it on the game's
-/// thread. Certificates are checked, and a redirect never leads to a file. Throws DownloadError.
-std::string download(const std::string& address, const std::stop_token& stop = {});
+/// When a server is given up for one that does not answer.
+struct DownloadLimits {
+    std::chrono::milliseconds connecting{10'000};
+    long slowestBytesPerSecond = 1024;
+    std::chrono::seconds slowFor{20}; ///< How long it may be slower than that.
+};
+
+/// Blocks until the whole body is there, or it is given up for the limits or because `stop` is requested: never
+/// call it on the game's thread. Certificates are checked, and a redirect never leads to a file. A file address
+/// must name a regular file. Throws DownloadError.
+std::string download(const std::string& address, const std::stop_token& stop = {},
+                     const DownloadLimits& limits = {});
 
 std::string fileAddress(const std::filesystem::path& file);
 

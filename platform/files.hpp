@@ -2,12 +2,22 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace tallowby::platform {
 
-/// Throws std::system_error.
-std::string readFile(const std::filesystem::path& path);
+/// Why a file that is there was not read.
+enum class FileRefusal { NotRegular = 1, TooLarge };
+std::error_code make_error_code(FileRefusal refusal);
+
+/// Reads a regular file, or the one that a link leads to, without ever waiting for it. Anything else (a pipe, a
+/// device) is refused, and so is a file of more than `limit` bytes, each with a FileRefusal as the code. A folder
+/// gives EISDIR. Throws std::system_error.
+std::string readFile(const std::filesystem::path& path,
+                     std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 enum class Durability { Synced, Cached };
 
@@ -15,6 +25,27 @@ enum class Durability { Synced, Cached };
 /// `Cached` skips the wait for the disk. Makes the folder if need be. Throws std::system_error.
 void replaceFile(const std::filesystem::path& path, std::string_view bytes,
                  Durability durability = Durability::Synced);
+
+/// Removes the drafts that a replaceFile of this file left when it was killed, if their process is gone.
+void removeDrafts(const std::filesystem::path& path);
+
+class FolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Holds a folder for this process alone while it lives, where the file system allows, and makes it if need be: a
+/// folder that cannot be made or locked is simply not held. Throws FolderInUse if another process holds it.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int fd_ = -1;
+};
 
 enum class UserDirectory { Data, Config, Cache };
 
@@ -24,3 +55,6 @@ std::filesystem::path userDirectory(UserDirectory kind);
 std::filesystem::path resourceDirectory();
 
 } // namespace tallowby::platform
+
+template <>
+struct std::is_error_code_enum<tallowby::platform::FileRefusal> : std::true_type {};

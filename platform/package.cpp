@@ -4,6 +4,10 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
 namespace tallowby::platform {
 
 using display::ContentError;
@@ -11,6 +15,8 @@ using display::ContentError;
 namespace {
 
 constexpr const char* layoutFile = "layout.json";
+/// How many times the whole output a view's pictures may take once decoded.
+constexpr int outputsInAView = 20;
 constexpr zip_uint64_t maxEntrySize = 16 << 20;
 /// A fixed date, so that the same files always give the same archive.
 constexpr std::time_t entryTime = 1'000'000'000;
@@ -34,7 +40,75 @@ std::shared_ptr<zip> openSource(const Source& source, int flags, void (*close)(z
     return {opened, close};
 }
 
+/// As the painter sizes a picture for the output.
+std::int64_t pixelsAt(int length, double scale) {
+    return std::max<std::int64_t>(1, std::llround(length * scale / display::pixelsPerUnit));
+}
+
+std::int64_t layerBytes(const display::Placement& layer, const std::vector<std::int64_t>& symbolBytes,
+                        const std::vector<std::int64_t>& pictureBytes) {
+    if (layer.instance)
+        return symbolBytes[layer.instance->symbol];
+    return layer.picture ? pictureBytes[layer.picture->picture] : 0;
+}
+
+/// What the layers that stand together take, on the symbol's costliest frame.
+std::int64_t costliestFrame(const display::Symbol& symbol, const std::vector<std::int64_t>& symbolBytes,
+                            const std::vector<std::int64_t>& pictureBytes) {
+    // Each layer counts from the first frame of each of its ranges, and no longer after the last.
+    std::vector<std::pair<int, std::int64_t>> changes;
+    for (const display::Placement& layer : symbol.layers) {
+        const std::int64_t bytes = layerBytes(layer, symbolBytes, pictureBytes);
+        for (const auto& [first, last] : layer.frames.ranges) {
+            if (first > last)
+                continue;
+            changes.emplace_back(first, bytes);
+            changes.emplace_back(last + 1, -bytes);
+        }
+    }
+    std::ranges::sort(changes);
+    std::int64_t costliest = 0;
+    std::int64_t standing = 0;
+    for (auto change = changes.begin(); change != changes.end() && change->first <= symbol.frameCount;) {
+        for (const int frame = change->first; change != changes.end() && change->first == frame; ++change)
+            standing += change->second;
+        costliest = std::max(costliest, standing);
+    }
+    return costliest;
+}
+
 } // namespace
+
+std::vector<std::int64_t> decodedBytes(const display::Library& library, double scale) {
+    std::vector<std::int64_t> pictureBytes;
+    for (const display::Picture& picture : library.pictures)
+        pictureBytes.push_back(4 * pixelsAt(picture.width, scale) * pixelsAt(picture.height, scale));
+    // A symbol holds only those before it, so each is reckoned once, from the bottom up.
+    std::vector<std::int64_t> symbolBytes;
+    for (const display::Symbol& symbol : library.symbols)
+        symbolBytes.push_back(costliestFrame(symbol, symbolBytes, pictureBytes));
+
+    const display::Symbol& root = library.root();
+    std::vector<std::int64_t> byFrame(root.frameCount + 2);
+    for (const display::Placement& layer : root.layers) {
+        const std::int64_t bytes = layerBytes(layer, symbolBytes, pictureBytes);
+        for (const auto& [first, last] : layer.frames.ranges) {
+            if (first > last)
+                continue;
+            byFrame[std::min(first, root.frameCount + 1)] += bytes;
+            byFrame[std::min(last, root.frameCount) + 1] -= bytes;
+        }
+    }
+    std::partial_sum(byFrame.begin(), byFrame.end(), byFrame.begin());
+    byFrame.erase(byFrame.begin());
+    byFrame.resize(root.frameCount);
+    return byFrame;
+}
+
+std::int64_t decodedBytesBudget(double scale) {
+    const auto side = [scale](double units) { return std::llround(units * scale); };
+    return std::int64_t{outputsInAView} * 4 * side(display::stageBounds.w) * side(display::stageBounds.h);
+}
 
 std::shared_ptr<const Archive> Archive::open(const std::filesystem::path& path) {
     int code = 0;

@@ -30,6 +30,14 @@ std::shared_ptr<const display::Library> loadLibrary(const std::filesystem::path&
 /// Decodes the picture, and throws display::ContentError if it could not be drawn.
 void checkPicture(const display::Library& library, const display::Picture& picture);
 
+/// The memory that the painter's pictures take to show the root on each of its frames, from the first, on an output
+/// of `scale` pixels to the stage unit. Each picture that may stand there is decoded whole, at its own size times
+/// the output's scale, however little of it is seen; a prop counts on its costliest frame, and a hidden one counts
+/// too.
+std::vector<std::int64_t> decodedBytes(const display::Library& library, double scale);
+/// What any one view may take, on the same output: a few times the output itself.
+std::int64_t decodedBytesBudget(double scale);
+
 using ArchiveFiles = std::map<std::string, std::string>;
 
 ArchiveFiles filesOf(const display::Library& library);

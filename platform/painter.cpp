@@ -149,7 +149,7 @@ void Painter::makePixels(Sprite& sprite, const DrawItem& item) {
     }
     if (item.halo) {
         const int margin = rounded(item.halo->blur * toOutput_.d) + 1;
-        sprite.pixels = halo(*sprite.pixels, margin, item.halo->strength);
+        sprite.pixels = halo(*sprite.pixels, margin, item.halo->strength, item.halo->quality);
         sprite.toItem = sprite.toItem * Matrix::translation(-margin, -margin);
     }
     sprite.size = {sprite.pixels->w, sprite.pixels->h};

@@ -97,7 +97,7 @@ sdl::Surface warped(const SDL_Surface& source, const display::Matrix& transform,
     return result;
 }
 
-sdl::Surface halo(const SDL_Surface& source, int margin, double strength) {
+sdl::Surface halo(const SDL_Surface& source, int margin, double strength, int passes) {
     sdl::Surface result = sdl::blankSurface(source.w + 2 * margin, source.h + 2 * margin);
     const int width = result->w;
     const int height = result->h;
@@ -106,8 +106,9 @@ sdl::Surface halo(const SDL_Surface& source, int margin, double strength) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             cover.push_back(pixelOrClear(source, x - margin, y - margin) >> 24 > 160 ? 255 : 0);
-    const int radius = std::max(1, margin / 3);
-    for (int pass = 0; pass < 3; ++pass)
+    passes = std::max(1, passes);
+    const int radius = std::max(1, margin / passes);
+    for (int pass = 0; pass < passes; ++pass)
         cover = blurAndTranspose(blurAndTranspose(cover, width, height, radius), height, width, radius);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)

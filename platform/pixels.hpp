@@ -13,6 +13,6 @@ sdl::Surface resized(sdl::Surface source, int width, int height);
 /// The part `area` of the source after `transform`, smoothly sampled.
 sdl::Surface warped(const SDL_Surface& source, const display::Matrix& transform, const SDL_Rect& area);
 /// The source's outline as a white glow, `margin` pixels larger on every side.
-sdl::Surface halo(const SDL_Surface& source, int margin, double strength);
+sdl::Surface halo(const SDL_Surface& source, int margin, double strength, int passes);
 
 } // namespace tallowby::platform

@@ -22,8 +22,10 @@ public:
     virtual void flush() = 0;
 };
 
-/// The store kept as `name`.json in the folder. A file that cannot be read is set aside, never overwritten, and the
-/// store starts empty. No trouble with the file is thrown: each is one line in the log.
+/// The store kept as `name`.json in the folder, which it holds for as long as it lives: a second store on the same
+/// folder throws FolderInUse. A file that is not sound, too large or not a regular file is set aside, never
+/// overwritten, and the store starts empty; a link there is followed, and what it leads to is saved in its place.
+/// No other trouble with the file is thrown: each is one line in the log.
 std::unique_ptr<Store> openStore(const std::filesystem::path& folder, const std::string& name, std::ostream& log);
 
 struct MemoryStore final : Store {
@@ -34,10 +36,14 @@ struct MemoryStore final : Store {
         return found == values.end() ? std::nullopt : std::optional(found->second);
     }
     void set(const std::string& key, int value) override { values[key] = value; }
-    void flush() override { flushed = values; }
+    void flush() override {
+        flushed = values;
+        ++flushes;
+    }
 
     Values values;
     Values flushed; ///< What a restart would find.
+    int flushes = 0;
 };
 
 } // namespace tallowby::platform

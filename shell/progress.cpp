@@ -54,11 +54,9 @@ void Progress::timerFunc(int room) {
 void Progress::scoreFunc(int room) {
     auto& [seconds, score] = record(room);
     score = seconds == 0 ? 0 : scoreForOneSecond / seconds;
-    // Many rooms save before they score, and the player may quit before the next save.
     if (score > 0 && !stored(scoreKey(room))) {
         sharedObj_.set(scoreKey(room), score);
         sharedObj_.set(secondsKey(room), seconds);
-        sharedObj_.flush();
     }
 }
 

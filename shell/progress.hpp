@@ -30,7 +30,8 @@ public:
 
     /// Counts one second.
     void timerFunc(int room);
-    /// Works out the room's score from its seconds. A first score is stored at once.
+    /// Works out the room's score from its seconds. A first score is set in the store with those seconds, and goes
+    /// with the next save: a completion scores first and saves after, so that its one save holds all of it.
     void scoreFunc(int room);
     /// Saves: opens the room after `lev`, stores the seconds that are not final, and takes back all that is.
     void incFunc(int lev);

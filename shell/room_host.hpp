@@ -19,7 +19,7 @@ public:
     virtual void hideOptions() = 0;
     virtual void startClock() = 0;
     virtual void stopClock() = 0;
-    /// Saves the progress.
+    /// Saves the progress. A completion asks for this and for scoreFunc, in whichever order its room has.
     virtual void incFunc() = 0;
     /// Stops the clock and works out the score.
     virtual void scoreFunc() = 0;
@@ -37,6 +37,7 @@ struct RoomStatus {
     int selected = 0;
     int panel = 0;
     std::vector<std::string> flags;
+    std::vector<std::string> solving; ///< The puzzles solved whose last steps are still to come, by path.
 };
 
 class RunningRoom {

@@ -6,7 +6,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// Fetched rooms save again as they are scored, after the save of their completion; the last one does not.
+/// Fetched rooms save as they are scored; the last one does not.
 bool savesWhenScored(int room) {
     return room >= firstFetchedRoom && room < roomCount;
 }
@@ -42,11 +42,31 @@ void RoomVisit::stopClock() {
     state_ = State::Completed;
 }
 
+void RoomVisit::incFunc() {
+    score();
+    save();
+}
+
 void RoomVisit::scoreFunc() {
+    score();
     if (savesWhenScored(room_))
-        incFunc();
+        save();
+}
+
+void RoomVisit::score() {
+    if (scored_)
+        return;
+    scored_ = true;
     stopClock();
     progress_.scoreFunc(room_);
+}
+
+void RoomVisit::save() {
+    // A fetched room saves as it is scored, and again as its completion asks: the second would hold nothing new.
+    if (saved_)
+        return;
+    saved_ = true;
+    progress_.incFunc(room_);
 }
 
 void RoomVisit::escapepage() {

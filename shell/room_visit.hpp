@@ -24,7 +24,9 @@ public:
     void startClock() override;
     /// A room stops its clock only when it is completed, so this is for good.
     void stopClock() override;
-    void incFunc() override { progress_.incFunc(room_); }
+    /// The two halves of a completion, in either order: the first of them scores, and the save that follows holds
+    /// the score with its seconds, so that no moment of it can lose one and keep the other.
+    void incFunc() override;
     void scoreFunc() override;
     void interAdFun() override { ads_.interAdFun(); }
     void escapepage() override;
@@ -32,6 +34,9 @@ public:
 
 private:
     enum class State { Stopped, Running, Paused, Completed };
+
+    void score();
+    void save();
 
     display::Clip shell_;
     display::Clip holder_;
@@ -42,6 +47,8 @@ private:
     AdRequests& ads_;
     const nature::Chance& chance_;
     State state_ = State::Stopped;
+    bool scored_ = false;
+    bool saved_ = false;
     display::Timer tId_; ///< The clock's tick.
 };
 

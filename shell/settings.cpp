@@ -13,13 +13,16 @@ using nlohmann::json;
 
 namespace {
 
+/// Far more than every key with long addresses needs.
+constexpr std::size_t largestFile = 1 << 20;
+
 [[noreturn]] void refuse(const fs::path& file, const std::string& complaint) {
     throw SettingsError(file.string() + ": " + complaint);
 }
 
 json readObject(const fs::path& file) {
     try {
-        json settings = json::parse(platform::readFile(file));
+        json settings = json::parse(platform::readFile(file, largestFile));
         if (!settings.is_object())
             refuse(file, "the settings must be a JSON object");
         return settings;

@@ -42,7 +42,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The overrides may give any of the defaults' keys, each in the same shape. Throws SettingsError.
+/// The overrides may give any of the defaults' keys, each in the same shape. Each file must be a regular file, or a
+/// link to one, of at most 1 MiB. Throws SettingsError.
 Settings loadSettings(const std::filesystem::path& defaults, const std::optional<std::filesystem::path>& overrides);
 
 } // namespace tallowby::shell

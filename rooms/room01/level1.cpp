@@ -111,13 +111,14 @@ View ofBedroom(std::string label, Step script = {}) {
     return {.label = std::move(label), .back = "bg2", .script = {restoreBedroom(), std::move(script)}};
 }
 
+/// The lamp is looked at only after the delay, and the dials stay live on the answer and after the drawer opens.
 Step dialDrawer(const Prop& drawer, DialLock lock, Flag lamp) {
     lock.event = display::Event::Click;
+    lock.gatedLate = true;
     return within(drawer.path, dialLock(std::move(lock), {.start = std::nullopt,
                                                           .gate = std::move(lamp),
                                                           .delay = 100ms,
-                                                          .solved = {set(drawer.flag), drawer.changed()},
-                                                          .survivesView = true}));
+                                                          .solved = {set(drawer.flag), drawer.changed()}}));
 }
 
 Step lockOf(int number) {
@@ -164,9 +165,13 @@ std::vector<View> views() {
     };
 }
 
-/// The object disappears at once, and its slot closes a moment later.
+Step clearGlows() {
+    return [](const Scene& scene) { scene.room.bar().fillnull(); };
+}
+
+/// The object disappears at once, and its slot closes a moment later, leaving nothing lit.
 UseRule lingering(UseRule rule) {
-    rule.effect = {rule.effect, surelyAfter(200ms, freeobject(rule.object))};
+    rule.effect = {rule.effect, surelyAfter(200ms, {freeobject(rule.object), clearGlows()})};
     rule.fate = Fate::Lent;
     return rule;
 }
@@ -193,23 +198,34 @@ Step holds(int object, int frame = 2) {
     return onFrame(frame, pickup(object));
 }
 
+/// What the doors, drawers, grille, mirror and clock hide is found by looking: no hand shows over it.
+Step unmarked(int object) {
+    return {pickup(object), [object](const Scene& scene) {
+                scene[numbered(scene.room.names().pickup, object)].setHandCursor(false);
+            }};
+}
+
+Step holdsUnmarked(int object, int frame = 2) {
+    return onFrame(frame, unmarked(object));
+}
+
 Behaviours behaviours() {
     return {
         // The cupboard's doors, the drawers and the locked compartments.
-        {"Symbol116copy_687", holds(Keycap5)},
-        {"Symbol118copy_690", holds(RoseCard)},
-        {"Symbol120copy_692", holds(Keycap6)},
-        {"Symbol121copy_693", holds(SpadeKey)},
-        {"Symbol122_742", holds(Keycap4)},
-        {"Symbol125_745", holds(Keycap0)},
-        {"Symbol126_746", {holds(Keycap8), onFrame(2, when(temp(Keycap8), showFrame(3)))}},
+        {"Symbol116copy_687", holdsUnmarked(Keycap5)},
+        {"Symbol118copy_690", holdsUnmarked(RoseCard)},
+        {"Symbol120copy_692", holdsUnmarked(Keycap6)},
+        {"Symbol121copy_693", holdsUnmarked(SpadeKey)},
+        {"Symbol122_742", holdsUnmarked(Keycap4)},
+        {"Symbol125_745", holdsUnmarked(Keycap0)},
+        {"Symbol126_746", {holdsUnmarked(Keycap8), onFrame(2, when(temp(Keycap8), showFrame(3)))}},
         {"Symbol139copy_733", holds(Keycap2)},
         {"Symbol140copy_734", holds(BlueCard)},
         {"Symbol141copy_735", holds(GlassCutter)},
         {"Symbol142copy_736", holds(Keycap3)},
 
-        {"ghjgjcopy4_695", holds(DiamondKey, vent.frame)},
-        {"gsdgscopy3_720", holds(Ruby)},
+        {"ghjgjcopy4_695", holdsUnmarked(DiamondKey, vent.frame)},
+        {"gsdgscopy3_720", holdsUnmarked(Ruby)},
         {"ghnjfgcopy5_756", holds(Sapphire)},
         {"gbhfvc_727", holds(Keycap9)},
 
@@ -218,10 +234,10 @@ Behaviours behaviours() {
         {"dfadsfdfdf_593", holds(Remote)},
 
         {"clockFun",
-         {holds(Emerald), wallClock({.start = std::nullopt,
-                                     .gate = alarmRuns,
-                                     .delay = 100ms,
-                                     .solved = {showFrame(2), set(clockOpen), interstitial()}})}},
+         {holdsUnmarked(Emerald), wallClock({.start = std::nullopt,
+                                             .gate = alarmRuns,
+                                             .delay = 100ms,
+                                             .solved = {showFrame(2), set(clockOpen), interstitial()}})}},
         {"puzzle1", laser(mount(1).flag && mount(2).flag && mount(3).flag)},
 
         // The exit, and its leaf.

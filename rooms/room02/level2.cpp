@@ -1,7 +1,9 @@
 // Room 2, the signal box.
 #include "engine/engine.hpp"
+#include "rooms/room02/compartment.hpp"
 #include "rooms/room02/objects.hpp"
 #include "rooms/room02/puzzles.hpp"
+#include "rooms/room03/caddy.hpp"
 
 namespace tallowby::rooms {
 
@@ -183,8 +185,8 @@ Behaviours behaviours() {
     return {
         {"Symbol3_324", desk()},
         {"dfgf_268", lockers()},
-        {"Symbol35_227", lookFrame(DeskKey, 2, pickup(CarriageKey))},
-        {"dgcf_306", {stepping(), onFrame(5, {pickup(ShuntingOrder), pickup(Screwdriver)})}},
+        {"Symbol35_227", room03::caddyCompartment()},
+        {"dgcf_306", steppedCompartment()},
         {"Symbol5_291", onFrame(2, {pickup(TrackPlan), pickup(DispatchCase)})},
         {"df_269", onFrame(2, {pickup(Mitten), pickup(Crowbar)})},
         {"Symbol7copy3_311", frostedWindow()},

@@ -1,5 +1,6 @@
 // Room 3, the tea merchant's tasting room.
 #include "engine/engine.hpp"
+#include "rooms/room03/caddy.hpp"
 #include "rooms/room03/objects.hpp"
 #include "rooms/room03/puzzles.hpp"
 
@@ -226,7 +227,7 @@ Behaviours behaviours() {
         {"aedcopy_215", lookSwitch(Scroll)},
         {"aedcopy2_218", lookSwitch(TeaCloth)},
         {"fguhgtl_220", onFrame(1, target(1))},
-        {"Symbol35_227", lookFrame(Caddy, 2, pickup(WeighingSlip))},
+        {"Symbol35_227", caddyCompartment()},
         {"aedcopy2_165", lookSwitch(WeighingSlip)},
 
         {"soll1", dialLock({.goal = {4, 8, 6, 5}}, {.gate = use(10) && th(Waybill),
@@ -244,8 +245,7 @@ Behaviours behaviours() {
         // The last stop hides the options, so stepping back must not undo it.
         {"soll5", needleStops({6, 4, 3, 5}, {.gate = lookShows(WeighingSlip, 2),
                                              .atOnce = hideOptions(),
-                                             .solved = {set(open(5)), freefun(5), goToView("bg1")},
-                                             .survivesView = true})},
+                                             .solved = {set(open(5)), freefun(5), goToView("bg1")}})},
         {"soll6", studOrder(4, {.gate = isSelected(Screwdriver),
                                 .solved = {set(open(8)), freefun(6), showFrame("/place12", 3)}})},
     };

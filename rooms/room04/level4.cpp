@@ -118,10 +118,8 @@ Step testCardTiles() {
 
 /// Its winning tap takes the options button away, so from then on the room must end, whatever else is tapped.
 Step doorLock() {
-    return dialLock({.goal = {6, 7, 10, 1}}, {.gate = tapePlayed,
-                                              .atOnce = hideOptions(),
-                                              .solved = {set(open(6)), goToView("bg1")},
-                                              .survivesView = true});
+    return dialLock({.goal = {6, 7, 10, 1}},
+                    {.gate = tapePlayed, .atOnce = hideOptions(), .solved = {set(open(6)), goToView("bg1")}});
 }
 
 Behaviours behaviours() {

@@ -1,5 +1,6 @@
 // Room 5, the naturalist's study.
 #include "engine/engine.hpp"
+#include "rooms/room02/compartment.hpp"
 #include "rooms/room05/objects.hpp"
 
 namespace tallowby::rooms {
@@ -113,7 +114,7 @@ Behaviours behaviours() {
         {"Symbol12copy3_1974", aquarium()},
         {"Symbol4copy13_1967", cupboards()},
         {"Symbol5copy7_1970", {stepping(), onFrame(5, pickup(Trowel))}},
-        {"dgcf_306", {stepping(), onFrame(5, {pickup(FieldNote), pickup(Knife)})}},
+        {"dgcf_306", room02::steppedCompartment()},
         {"Symbol20copy3_1997", container({.target = 3, .opened = use(3), .offers = pickup(Postcard)})},
         {"Symbol10copy3_1956", container({.target = 4, .opened = use(4), .offers = pickup(Wallet)})},
         {"Symbol2copy19_1959", door()},

@@ -269,12 +269,6 @@ Puzzle puzzle(Time start, Condition gate, Time delay, Step solved) {
             .solved = std::move(solved)};
 }
 
-/// Sixteen cards are too many to turn again for stepping back a moment early.
-Puzzle outlastingTheView(Puzzle puzzle) {
-    puzzle.survivesView = true;
-    return puzzle;
-}
-
 Step lock(Goal goal, Flag gate, Step solved) {
     return dialLock({.goal = std::move(goal)}, puzzle(0ms, std::move(gate), 100ms, std::move(solved)));
 }
@@ -321,8 +315,7 @@ Behaviours behaviours() {
         {"quil5", lock({4, 3, 2, 1}, cardsPlaced, {set(open(5)), goToView("zoom4")})},
         {"quil6", lock({8, 6, 9, 7}, televisionOn, {set(open(6)), goToView("zoom4")})},
         {"quil7", lock({6, 4, 7, 9}, envelopeOpen, {set(open(7)), freefun(7), goToView("zoom36")})},
-        {"quil8",
-         memoryGame(record, outlastingTheView(puzzle(300ms, {}, 900ms, {set(open(8)), goToView("zoom35")})))},
+        {"quil8", memoryGame(record, puzzle(300ms, {}, 900ms, {set(open(8)), goToView("zoom35")}))},
         {"quil9", keyOrder(puzzle(300ms, switchedOn, 200ms,
                                   {set(keysPressed), set(open(9)), freefun(9), goToView("zoom29")}))},
     };

@@ -53,7 +53,10 @@ std::vector<View> views() {
         {"zoom16", "zoom2"},
         ofHut("zoom5", targetUntilUsed(1)), // the cot
         ofHut("zoom7", targetUntilUsed(3)), // the lamp and the bag
-        {"zoom9", "bg1", {linkUntil("ccc6", "zoom10", open(2)), when(open(2), showFrame("box", 2))}},
+        {"zoom9",
+         "bg1",
+         {linkUntil("ccc6", "zoom10", open(2)), when(open(2), showFrame("box", 2)),
+          when(open(4), showFrame("sop", 2))}},
         {"zoom10", "bg1"},
         // The four painted pots.
         ofHut("zoom12", set(gap(3))),
@@ -93,6 +96,13 @@ UseRule trySocket(int socket) {
     return rule;
 }
 
+/// The key is gone from the bar before the ad is asked for.
+UseRule doorKey() {
+    UseRule rule = useOn(DoorKey, 9, "door", {hideOptions(), freeobject(DoorKey), interstitial()});
+    rule.fate = Fate::Kept;
+    return rule;
+}
+
 std::vector<UseRule> useRules() {
     return {useOn(Shears, 1, "cot"),
             useOn(SunDisc, 2, "butt"),
@@ -105,7 +115,7 @@ std::vector<UseRule> useRules() {
              .target = 8,
              .sets = use(8),
              .effect = {showFrame("panel5.obj5", 2), hide("panel5.hitstobj8")}},
-            useOn(DoorKey, 9, "door", {hideOptions(), interstitial()})};
+            doorKey()};
 }
 
 std::vector<FreeRule> freeRules() {

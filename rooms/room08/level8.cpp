@@ -260,17 +260,15 @@ Behaviours behaviours() {
         {"uityuiiyuiyiytiyuicopy3_3629",
          drawer("draw_pw", "draw_pass", emblemCodeFound, "draw_h", Eyepiece, "draw1_h")},
         {"azedazf_3630", codeFace("d", emblemCode, orreryRuns, emblemCodeFound)},
-        {"draw_pass", codeLock("d", emblemCode, orreryRuns, emblemCodeFound,
-                               {.atOnce = set(emblemCodeFound),
-                                .delay = 500ms,
-                                .solved = {goToView("page25"), interstitial()},
-                                .survivesView = true})},
+        {"draw_pass",
+         codeLock(
+             "d", emblemCode, orreryRuns, emblemCodeFound,
+             {.atOnce = set(emblemCodeFound), .delay = 500ms, .solved = {goToView("page25"), interstitial()}})},
         {"uityuiiyuiyiytiyuicopy6_3662",
          drawer("draw_num", "drawnum", numberCodeFound, "draw_h2", Inkwell, "draw2_h")},
         {"number_face", codeFace("s", numberCode, lensFitted, numberCodeFound)},
-        {"drawnum",
-         codeLock("s", numberCode, lensFitted, numberCodeFound,
-                  {.delay = 500ms, .solved = {set(numberCodeFound), goToView("page24")}, .survivesView = true})},
+        {"drawnum", codeLock("s", numberCode, lensFitted, numberCodeFound,
+                             {.delay = 500ms, .solved = {set(numberCodeFound), goToView("page24")}})},
         {"luipoioyioyuioyuoytiocopy2_3690", {onFrame(1, takesObjects("lock_mc")), openOnce(doorUnlocked)}},
         {"luipoioyioyuioyuoytio_3679", exitDoor()},
 
@@ -310,6 +308,7 @@ Variant variant() {
     Variant variant = plainObjects();
     variant.names.bar = "inv_box";
     variant.names.sequenceBlocker = variant.names.panelBlocker;
+    variant.paging.startShade = std::nullopt;
     variant.startDelay = 0ms;
     variant.panels.closeOn = Event::Down;
     variant.panels.keepsSelection = true;

@@ -276,7 +276,8 @@ Variant variant() {
     variant.names.target = "hitobj";
     variant.names.back = "backbtn";
     variant.names.panelBlocker = "panel_stop";
-    variant.objectGlow = variant.slotGlow = {7, 7};
+    variant.paging = plainPaging(6);
+    variant.objectGlow = variant.slotGlow = {.blur = 7, .strength = 7, .quality = 7};
     // The start takes down only the sequences' blocker, below.
     variant.startLiftsBlockers = false;
     return variant;

@@ -197,11 +197,9 @@ Step wallClock() {
 Step dial(int number, Step afterSolving = {}) {
     const Step callfn =
         when(vcount(1) && vcount(2) && vcount(3), {set(dialsSet), goToView("z7"), std::move(afterSolving)});
-    return dragHands({{.name = "bigneedle",
-                       .offset = 91,
-                       .onRight = {set(vcount(number)), after(200ms, callfn)},
-                       .onWrong = clear(vcount(number))}},
-                     {.start = 0ms, .gate = boardLit});
+    return dragHands(
+        {{.name = "bigneedle", .offset = 91, .onRight = set(vcount(number)), .onWrong = clear(vcount(number))}},
+        {.start = 0ms, .gate = boardLit, .delay = 200ms, .solved = callfn});
 }
 
 Step worldPuzzle() {

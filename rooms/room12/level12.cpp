@@ -185,11 +185,8 @@ Behaviours behaviours() {
         {"solu1i", tileSwap({.tiles = 12}, {.start = 0ms,
                                             .gate = use(1),
                                             .delay = 700ms,
-                                            .solved = {set(open(1)), goToView("zoom5"), interstitial()},
-                                            .survivesView = true})},
-        {"solu2i",
-         routeCompass(
-             {.gate = open(6), .solved = {set(open(2)), freefun(1), showFrame("/puz", 2)}, .survivesView = true})},
+                                            .solved = {set(open(1)), goToView("zoom5"), interstitial()}})},
+        {"solu2i", routeCompass({.gate = open(6), .solved = {set(open(2)), freefun(1), showFrame("/puz", 2)}})},
         {"solu3i", dialLock({.goal = {5, 4, 2, 3}, .firstPosition = 2},
                             {.gate = allTubesTested(),
                              .solved = {set(open(3)), freefun(2), goToView("zoom10"), interstitial()}})},

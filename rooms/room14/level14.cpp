@@ -32,9 +32,10 @@ View ofStore(std::string label, std::string back, Step script = {}) {
             .script = {when(open(3), showFrame("cup2", 2)), std::move(script)}};
 }
 
-/// Until it is shown with all four lamps on, only the fuses and the fuse board can be looked at.
+/// Until it is shown with all four lamps on, only the fuses and the fuse board can be looked at, and a card on the
+/// wall says what to do. Both go with the dark.
 View mainView() {
-    const Step darkness = when(open(7) && open(8) && open(9) && open(10), hide("black"),
+    const Step darkness = when(open(7) && open(8) && open(9) && open(10), {hide("black"), hide("darknote")},
                                forEach(3, 14, [](int n) { return hide(numbered("hit", n)); }));
     const Step power = eachCircuit([](int n) { return when(use(n), showFrame(numbered("li", n), 2)); });
     View view = ofBooth("bg1", {darkness, link("next1", "zoom3"), power}, "");
@@ -226,7 +227,8 @@ Behaviours behaviours() {
         {"puzz4", reelSpindles()},
         {"puzz5", buttonDials(swallows, lock(cl(4), {set(open(16)), goToView("zoom30")}, std::nullopt))},
         {"puzz6", signLetters()},
-        {"puzz7", buttonDials(swallows, lock(cl(4), set(open(26)), 0ms))},
+        // Set right, the light box lights the tokens under its arrows, which are the code of the token cupboard.
+        {"puzz7", buttonDials(swallows, lock(cl(4), {set(open(26)), showFrame("lit", 2)}, 0ms))},
     };
 }
 

@@ -5,6 +5,7 @@
 namespace tallowby::rooms::room14 {
 
 using namespace engine;
+using display::numbered;
 
 namespace {
 
@@ -40,6 +41,8 @@ struct SignRun {
             if (!showGoal(tiles, word.looks) || !scene.room.has(word.gate))
                 continue;
             scene.room.set(word.shown);
+            // The tiles clear for the next word, so a lamp beside them keeps the count.
+            scene[numbered("done", static_cast<int>(&word - words.data()) + 1)].goTo(2);
             if (&word == &words.back())
                 Puzzle{.atOnce = interstitial(), .solved = showFrame("/place8", 3)}.solve(scene, tiles);
             else

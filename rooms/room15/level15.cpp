@@ -126,6 +126,11 @@ Step etching() {
             lookFrame(Slab, 6, onClick("zs31", showFrame(7)))};
 }
 
+/// The slab has been etched, whatever it has shown since.
+Condition etched() {
+    return [](const Scene& scene) { return scene.room.bar().look(Slab).frame() >= 6; };
+}
+
 /// A lock that opens only for someone who has seen its clue.
 Puzzle afterSeeing(Condition clue, Step solved) {
     return {.gate = std::move(clue), .atOnce = interstitial(), .solved = std::move(solved)};
@@ -141,14 +146,12 @@ Step cabinetLock() {
 Step charges() {
     Puzzle puzzle = afterSeeing(lookShows(BlastingPlan, 2), {set(open(4)), freefun(4), showFrame("/rock", 2)});
     puzzle.delay = 1000ms;
-    puzzle.survivesView = true;
     return orderedPresses({.buttons = 5}, puzzle);
 }
 
 Step armingLever() {
     Puzzle puzzle = afterSeeing(cl(7), {set(open(8)), freefun(5), goToView("zoom43")});
     puzzle.delay = 200ms;
-    puzzle.survivesView = true;
     return sweepAndReturn(puzzle);
 }
 
@@ -177,8 +180,8 @@ Behaviours behaviours() {
         {"solz1", cabinetLock()},
         {"solz2", dialLock({.goal = {4, 3, 2, 1}},
                            afterSeeing(lookShows(Notebook, 2), {set(open(2)), freefun(2), goToView("zoom20")}))},
-        {"solz3", dialLock({.goal = {3, 1, 5, 9}},
-                           afterSeeing(lookShows(Slab, 6), {set(open(3)), freefun(3), goToView("zoom32")}))},
+        {"solz3",
+         dialLock({.goal = {3, 1, 5, 9}}, afterSeeing(etched(), {set(open(3)), freefun(3), goToView("zoom32")}))},
         {"solz4", charges()},
         {"solz5", armingLever()},
     };

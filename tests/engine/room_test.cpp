@@ -228,22 +228,31 @@ TEST_F(Engine, DelaysEndWithTheirRoomAndSoDoesTheRoom) {
     EXPECT_TRUE(watched.expired());
 }
 
-TEST_F(Engine, LeavingASolvedPuzzleDropsItsDelayUnlessItSurvivesTheView) {
-    const auto lock = [](int flag, bool survives) {
-        return dialLock({.goal = {2, 1, 1}},
-                        {.solved = {set(open(flag)), showFrame("/prop", 2)}, .survivesView = survives});
-    };
-    enterAt(when(cl(1), lock(2, true), lock(1, false)));
-    for (int round = 0; round < 2; ++round) {
-        tap("prop.s1");
-        EXPECT_FALSE(reachable("prop.s1"));
-        tap("back_btn");
-        stage.advance(1s);
-        run({set(cl(1)), goToView("zoom1")});
-        stage.advance(100ms);
-    }
-    EXPECT_FALSE(room->has(open(1)));
-    EXPECT_TRUE(room->has(open(2)));
+TEST_F(Engine, ASolveOutlastsItsViewButNoLongerMovesTheRoom) {
+    definition.behaviours["prop"] =
+        dialLock({.goal = {2, 1, 1}},
+                 {.atOnce = interstitial(),
+                  .solved = {set(open(1)), freeobject(3), showFrame(2), goToView("zoom2"), interstitial()}});
+    enter();
+    tap("thing3");
+    tap("hit1");
+    stage.advance(100ms);
+    tap("prop.s1");
+    EXPECT_EQ(room->status().solving, std::vector<std::string>{clip("prop").path()});
+    tap("back_btn");
+    stage.advance(1s);
+    EXPECT_TRUE(room->has(open(1)));
+    EXPECT_TRUE(room->status().bar.empty());
+    EXPECT_TRUE(room->status().solving.empty());
+    EXPECT_EQ(room->view(), "bg1");
+    EXPECT_EQ(host.calls, "start ad ad ");
+
+    // Where the player stays, the same steps move the room on.
+    tap("hit1");
+    stage.advance(100ms);
+    tap("prop.s1");
+    stage.advance(1s);
+    EXPECT_EQ(room->view(), "zoom2");
 }
 
 TEST_F(Engine, ALateGatedDialLockStaysLiveAndTestsItsGateOnlyAfterTheDelay) {

@@ -29,6 +29,32 @@ platform::ArchiveFiles cellarWith(const std::string& file, const std::string& po
     return files;
 }
 
+platform::ArchiveFiles crowdedCellar(int copies, int layers) {
+    platform::ArchiveFiles files = cellarFiles();
+    json layout = json::parse(files.at("layout.json"));
+    json& symbols = layout["symbols"];
+    const json root = symbols.back();
+    symbols.erase(symbols.size() - 1);
+    const std::size_t empty = symbols.size();
+    const auto instance = [](std::size_t symbol) {
+        return json{{"symbol", symbol}, {"pose", {0, 0, 1, 1, 0, 0, 1}}};
+    };
+    symbols.push_back({{"frames", 1}});
+    symbols.push_back({{"frames", 1}, {"layers", std::vector(layers, instance(empty))}});
+    const json copy{{"class", "noteLook"}, {"frames", 2}, {"layers", {instance(empty + 1)}}};
+    symbols.insert(symbols.end(), copies, copy);
+    json way = instance(empty);
+    way["name"] = "way";
+    symbols.back()["layers"].push_back(way);
+    symbols.push_back(root);
+    files["layout.json"] = layout.dump();
+
+    json room = json::parse(files.at("room.json"));
+    room["props"][2]["links"] = {{{"name", "way"}, {"view", "main"}}};
+    files["room.json"] = room.dump();
+    return files;
+}
+
 const platform::KeyPair& testKeys() {
     static const platform::KeyPair keys = platform::makeKeyPair();
     return keys;

@@ -15,6 +15,10 @@ platform::ArchiveFiles cellarFiles();
 /// The cellar with the value at a JSON pointer in one of its files replaced or added.
 platform::ArchiveFiles cellarWith(const std::string& file, const std::string& pointer, const nlohmann::json& value);
 
+/// The cellar with `copies` more symbols of the class noteLook, which has a link in the last of them. Each holds
+/// one clip of `layers` layers.
+platform::ArchiveFiles crowdedCellar(int copies, int layers);
+
 const platform::KeyPair& testKeys();
 std::string signedPackage(const platform::ArchiveFiles& files);
 

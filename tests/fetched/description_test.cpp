@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace tallowby::test {
 namespace {
 
@@ -113,6 +115,39 @@ TEST(Description, ALayoutThatWouldFailInPlayIsRefused) {
 
     const json huge{"huge.webp", 4096, 4096, true, {0, 0, 1, 1}};
     expectRefused(cellarWith("layout.json", "/pictures", std::vector(50, huge)), "pictures are too large");
+}
+
+// Each picture that may stand in a view is decoded whole, at the screen's scale, however little of it is seen.
+TEST(Description, AViewWhosePicturesWouldFillTheMemoryIsRefused) {
+    json layout = json::parse(cellarFiles().at("layout.json"));
+    json& root = layout["symbols"].back();
+    const int corner = root["labels"]["corner"];
+    for (int hidden = 0; hidden < 10; ++hidden) {
+        root["layers"].push_back({{"frames", {{corner, corner}}},
+                                  {"picture", layout["pictures"].size()},
+                                  {"matrix", {0.001, 0, 0, 0.001, 0, 0}}});
+        layout["pictures"].push_back({"hidden.webp", 4096, 4096, true, {0, 0, 1, 1}});
+    }
+    platform::ArchiveFiles files = cellarFiles();
+    files["layout.json"] = layout.dump();
+    expectRefused(files, "the view corner needs");
+}
+
+// A clip shown in many places is searched once, and a room that is no longer wanted is checked no further.
+TEST(Description, ChecksTakeOnePassAndStopWhenAsked) {
+    const std::string crowded = platform::writeArchive(crowdedCellar(40'000, 40'000));
+    std::stop_source unwanted;
+    auto checked =
+        std::async(std::launch::async, [&] { fetched::readRoom(crowded, cellarRoom, unwanted.get_token()); });
+    const bool ended = checked.wait_for(60s) == std::future_status::ready;
+    unwanted.request_stop();
+    ASSERT_TRUE(ended);
+    EXPECT_NO_THROW(checked.get());
+
+    // The description refers to an object that does not exist, but that is far into it.
+    const std::string faulty = platform::writeArchive(cellarWith("room.json", "/useRules/0/object", "rope"));
+    EXPECT_THAT([&] { fetched::readRoom(faulty, cellarRoom, unwanted.get_token()); },
+                testing::ThrowsMessage<display::ContentError>(HasSubstr("no longer wanted")));
 }
 
 } // namespace

@@ -5,8 +5,13 @@
 #include "tests/fetched/cellar.hpp"
 #include "tests/support/scratch_folder.hpp"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <future>
@@ -72,6 +77,38 @@ private:
     httplib::Server server_;
     int port_ = 0;
     std::jthread listening_;
+};
+
+/// A port to which no connection is ever made: its queue is full, and nothing takes from it.
+class FullQueue {
+public:
+    FullQueue() {
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        const int listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockets_.push_back(listener);
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 0) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::system_error(errno, std::generic_category(), "listen");
+        port_ = ntohs(address.sin_port);
+        for (int waiting = 0; waiting < 3; ++waiting) {
+            sockets_.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+            connect(sockets_.back(), reinterpret_cast<sockaddr*>(&address), size);
+        }
+    }
+    FullQueue(const FullQueue&) = delete;
+    FullQueue& operator=(const FullQueue&) = delete;
+    ~FullQueue() {
+        for (const int open : sockets_)
+            close(open);
+    }
+
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    std::vector<int> sockets_;
+    int port_ = 0;
 };
 
 int seconds(drive::Driver& game) {
@@ -177,6 +214,90 @@ TEST_F(Fetching, ASilentServerHoldsUpNeitherTheGameNorItsEnd) {
     EXPECT_EQ(game->state().room, 0);
     game.reset();
     goOn.release(2);
+}
+
+// Quitting gives up the room that is being checked, and waits for none of it.
+TEST_F(Fetching, QuittingWaitsForNoCheck) {
+    const std::string crowded = signedPackage(crowdedCellar(40'000, 40'000));
+    auto game = chooseRoomAt(answer([&](const Request&, Response& response) {
+                                 response.set_content(crowded, binary);
+                                 asked.release();
+                             }),
+                             fetched::Delivery::WhenReady);
+    asked.acquire();
+    game->wait(300ms);
+    ASSERT_EQ(game->state().room, 0) << "the room is still being checked";
+    const auto quitting = std::chrono::steady_clock::now();
+    game.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, 2s);
+}
+
+// A server that cannot be reached, that never answers, or that hardly does, is given up as any failed download is.
+TEST_F(Fetching, ADownloadThatStallsIsGivenUp) {
+    const FullQueue unreachable;
+    const std::string trickle = answer([](const Request&, Response& response) {
+        response.set_chunked_content_provider(binary, [](std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(100ms);
+            return sink.write("x", 1);
+        });
+    });
+    const std::pair<std::string, const char*> cases[] = {
+        {unreachable.address(), "Timeout"}, {stall(), "too slow"}, {trickle, "too slow"}};
+    for (const auto& [address, complaint] : cases) {
+        SCOPED_TRACE(complaint);
+        std::stop_source unwanted;
+        auto downloaded = std::async(std::launch::async, [&] {
+            try {
+                platform::download(address, unwanted.get_token(), {.connecting = 1s, .slowFor = 1s});
+                return std::string("downloaded");
+            } catch (const platform::DownloadError& error) {
+                return std::string(error.what());
+            }
+        });
+        const bool ended = downloaded.wait_for(30s) == std::future_status::ready;
+        unwanted.request_stop();
+        EXPECT_TRUE(ended);
+        EXPECT_THAT(downloaded.get(), HasSubstr(complaint));
+    }
+    goOn.release();
+}
+
+// Reading a pipe would never begin, and reading a device might never end.
+TEST_F(Fetching, AFileAddressMustNameARegularFile) {
+    const ScratchFolder folder;
+    const auto pipe = folder / "level17.pack";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::ostringstream log;
+    std::counting_semaphore<> woken{0};
+    fetched::Fetcher fetcher(testKeys().publicKey, log, fetched::Delivery::WhenReady, [&] { woken.release(); });
+    const display::Stage stage;
+    for (const std::filesystem::path& file : {pipe, std::filesystem::path("/dev/zero")}) {
+        fetcher.service()(cellarRoom, platform::fileAddress(file), stage.root(), [](const auto&) {});
+        const bool ended = woken.try_acquire_for(10s);
+        if (!ended)
+            close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK)); // lets a reader that waits for a writer go on
+        EXPECT_TRUE(ended);
+        fetcher.deliver();
+        EXPECT_THAT(log.str(), HasSubstr(file.string() + " is not a regular file"));
+    }
+}
+
+// An address without a scheme names a file among the game's own, and never one elsewhere.
+TEST_F(Fetching, AnAddressWithoutASchemeStaysInTheGamesFolder) {
+    const ScratchFolder folder;
+    platform::replaceFile(folder / "level17.pack", package);
+    const std::filesystem::path outside[] = {
+        std::filesystem::relative(folder / "level17.pack", platform::resourceDirectory()), folder / "level17.pack"};
+    for (const std::filesystem::path& address : outside) {
+        SCOPED_TRACE(address);
+        testing::internal::CaptureStderr();
+        const auto game = chooseRoomAt(address);
+        game->wait(3s);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, HasSubstr(address.string() + " is no https, http or file address"));
+        EXPECT_TRUE(game->find("loader_mc").visible());
+        EXPECT_EQ(game->state().room, 0);
+    }
 }
 
 TEST_F(Fetching, OnlyTheLatestRequestIsDeliveredAndOnlyWhenAskedFor) {

@@ -4,7 +4,9 @@
 #include "tests/support/scratch_folder.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -36,6 +38,8 @@ private:
 
 struct FileStore : testing::Test {
     std::unique_ptr<Store> open() { return openStore(folder.path(), "store", log); }
+    /// What a restart would find, read while a store still holds the folder.
+    nlohmann::json saved() const { return nlohmann::json::parse(readFile(file)); }
 
     ScratchFolder folder;
     std::filesystem::path file = folder / "store.json";
@@ -44,10 +48,11 @@ struct FileStore : testing::Test {
 
 TEST_F(FileStore, FindsFlushedNumbersAgainAndKeepsWhatItDoesNotKnow) {
     replaceFile(file, R"({"text": "12", "flag": true})");
-    const auto store = open();
+    auto store = open();
     EXPECT_FALSE(store->find("text") || store->find("flag") || store->find("absent"));
     store->set("score", 7);
     store->flush();
+    store.reset();
     EXPECT_EQ(open()->find("score"), 7);
     EXPECT_THAT(readFile(file), HasSubstr(R"("text": "12")"));
     EXPECT_EQ(log.str(), "");
@@ -62,7 +67,7 @@ TEST_F(FileStore, SetsEachUnreadableFileAsideUnderANameOfItsOwn) {
         EXPECT_FALSE(store->find("score"));
         store->set("score", 8);
         store->flush();
-        EXPECT_EQ(open()->find("score"), 8);
+        EXPECT_EQ(saved()["score"], 8);
     }
     for (std::size_t i = 0; i < damaged.size(); ++i)
         EXPECT_TRUE(readFile(file.string() + ".unreadable-" + std::to_string(i + 1)) == damaged[i]) << i;
@@ -88,9 +93,63 @@ TEST_F(FileStore, ARefusedFlushLeavesTheFileWholeAndTheValuesForTheNext) {
         store->flush();
     }
     EXPECT_THAT(log.str(), HasSubstr("cannot save"));
-    EXPECT_EQ(open()->find("score"), 7);
+    EXPECT_EQ(saved()["score"], 7);
+    {
+        const FullDisk full;
+        store->flush();
+    }
+    EXPECT_EQ(std::ranges::count(log.str(), '\n'), 1) << "the same cause is told once";
     store->flush();
-    EXPECT_EQ(open()->find("score"), 8);
+    EXPECT_EQ(saved()["score"], 8);
+}
+
+TEST_F(FileStore, OnlyARegularFileOfABoundedSizeIsReadAndALinkIsFollowed) {
+    namespace fs = std::filesystem;
+    const ScratchFolder elsewhere;
+    const fs::path target = elsewhere / "progress.json";
+    const struct {
+        const char* file;
+        std::function<void(const fs::path&)> make;
+        const char* said; ///< Or nothing, if all is well.
+    } cases[] = {
+        {"a pipe", [](const fs::path& at) { mkfifo(at.c_str(), 0600); }, "not a regular file"},
+        {"a link to the zero device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+         "not a regular file"},
+        {"a file over the bound", [](const fs::path& at) { replaceFile(at, std::string(2 << 20, '[')); },
+         "too large"},
+        {"a sparse file of 8 GiB", [](const fs::path& at) { replaceFile(at, ""), fs::resize_file(at, 8ULL << 30); },
+         "too large"},
+        {"a link to a progress file",
+         [&](const fs::path& at) {
+             replaceFile(target, R"({"score": 7})");
+             fs::create_symlink(target, at);
+         },
+         nullptr},
+    };
+    for (const auto& [what, make, said] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+        log.str("");
+        make(file);
+        const auto kind = fs::symlink_status(file).type();
+
+        const auto store = open();
+        EXPECT_EQ(store->find("score"), said ? std::nullopt : std::optional(7.0));
+        store->set("score", 9);
+        store->flush();
+        EXPECT_EQ(saved()["score"], 9);
+        if (said) {
+            EXPECT_EQ(fs::symlink_status(file.string() + ".unreadable-1").type(), kind) << "set aside as it was";
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+            EXPECT_THAT(log.str(), HasSubstr(said));
+            EXPECT_EQ(std::ranges::count(log.str(), '\n'), 1);
+        } else {
+            EXPECT_TRUE(fs::is_symlink(file)) << "the link stays, and its file is saved";
+            EXPECT_EQ(nlohmann::json::parse(readFile(target))["score"], 9);
+            EXPECT_EQ(log.str(), "");
+        }
+    }
 }
 
 TEST_F(FileStore, BeingKilledWhileSavingLeavesTheOldFileOrTheNew) {

@@ -32,7 +32,8 @@ void expectFingerSizedControls(Player& player) {
     }
 }
 
-/// The bar shows just what it holds, each object on its own slot, and only something in it can be selected.
+/// The bar shows just what it holds, each object on its own slot, and only something in it can be selected (or
+/// stay selected, unlit, where the room keeps a used object selected).
 void checkBar(Player& player) {
     const shell::RoomStatus status = player.status();
     const auto& panels = player.walkthrough.room.panels;
@@ -41,7 +42,7 @@ void checkBar(Player& player) {
         const auto slot = std::ranges::find(status.bar, number);
         if (slot == status.bar.end()) {
             ASSERT_FALSE(object.inSight()) << object.path() << " shows without a slot";
-            ASSERT_NE(status.selected, number);
+            ASSERT_TRUE(status.selected != number || player.walkthrough.room.variant.keepsSelectionAfterUse);
             continue;
         }
         const int index = static_cast<int>(slot - status.bar.begin());
@@ -153,6 +154,126 @@ TEST_P(EveryRoom, HasNoDeadEnd) {
         if (HasFailure())
             std::cout << "# room " << GetParam() << ", seed " << seed << "\n" << player.driver.script();
     }
+}
+
+/// What a solve has left in the room once its steps have run and its place has been shown afresh.
+struct Outcome {
+    std::string puzzle;
+    std::string landing; ///< The view that the solve left the room on.
+    std::vector<std::string> flags;
+    std::vector<int> bar;
+    std::string look; ///< Of the puzzle's instances, as its place shows them again.
+
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
+    out << outcome.puzzle << " -> " << outcome.landing << ", bar";
+    for (const int object : outcome.bar)
+        out << " " << object;
+    out << ", flags";
+    for (const std::string& flag : outcome.flags)
+        out << " " << flag;
+    return out << ", look " << outcome.look;
+}
+
+/// Each instance's frame and visibility, but for those that take taps: a live puzzle may deal its pieces afresh.
+void describeLook(const Clip& clip, const std::set<std::string>& live, std::string& look) {
+    const bool tappable = live.contains(clip.path());
+    look += clip.name() + (tappable ? ":live" : ":" + std::to_string(clip.frame())) + (clip.visible() ? " " : "h ");
+    for (const Clip& child : clip.children())
+        describeLook(child, live, look);
+}
+
+bool leaveAtOnce(Player& player);
+
+/// Waits out the solve, goes to the view where it left the room (or where it did for the player who stayed), steps
+/// out of it and comes back to the puzzle.
+Outcome outcomeOf(Player& player, const std::string& puzzle, const std::string* landing) {
+    for (int waits = 0; !player.status().solving.empty() && waits < 60; ++waits)
+        player.wait(50ms);
+    player.settle();
+    Outcome outcome{.puzzle = puzzle, .landing = landing ? *landing : player.status().view};
+    const auto lookAgain = [&] {
+        leaveAtOnce(player);
+        player.wait(100ms);
+        player.goTo(player.pursued->place);
+        player.wait(500ms);
+        std::set<std::string> live;
+        for (const drive::Tap& tap : player.driver.taps())
+            live.insert(tap.clip.path());
+        std::string look;
+        if (const Clip shown = player.clip(puzzle.substr(puzzle.find('.') + 1)))
+            describeLook(shown, live, look);
+        return look;
+    };
+    try {
+        player.goTo(outcome.landing);
+        outcome.look = lookAgain();
+        // A puzzle that deals its pieces at each showing looks different each time.
+        if (lookAgain() != outcome.look)
+            outcome.look = "dealt afresh";
+    } catch (const drive::DriveError&) {
+        outcome.look = "out of reach";
+    }
+    const shell::RoomStatus status = player.status();
+    outcome.flags = status.flags;
+    outcome.bar = status.bar;
+    return outcome;
+}
+
+/// Leaves the puzzle's view or panel with no time passing: by its close button, the back button or a hit area.
+bool leaveAtOnce(Player& player) {
+    drive::Driver& driver = player.driver;
+    const shell::RoomStatus status = player.status();
+    std::vector<std::string> ways = {display::numbered("close", status.panel), player.names().back};
+    for (const engine::View& view : player.walkthrough.room.views)
+        if (view.label == status.view)
+            for (std::size_t hit = 0; hit < view.hits.size(); ++hit)
+                if (!view.hits[hit].empty())
+                    ways.push_back(display::numbered(view.hitPrefix, static_cast<int>(hit) + 1));
+    for (const std::string& way : ways) {
+        if (driver.reach(way)) {
+            driver.tap(way);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Plays the walkthrough and, at each solve, either waits where it was made or leaves at once.
+std::vector<Outcome> solves(int room, const std::vector<Outcome>* stayed, int& interstitials, int& left) {
+    Player player(room);
+    std::vector<Outcome> outcomes;
+    player.onActed = [&](Player&) {
+        const std::vector<std::string> solving = player.status().solving;
+        if (solving.empty())
+            return;
+        const std::size_t index = outcomes.size();
+        if (!stayed) {
+            outcomes.push_back(outcomeOf(player, solving.front(), nullptr));
+            return;
+        }
+        ASSERT_LT(index, stayed->size()) << "a solve more than when the player stays: " << solving.front();
+        // While the solve blocks the room there is no way out, and nothing to lose.
+        left += leaveAtOnce(player) ? 1 : 0;
+        outcomes.push_back(outcomeOf(player, solving.front(), &(*stayed)[index].landing));
+    };
+    player.win();
+    interstitials = player.driver.device().ads().interstitialRequests();
+    return outcomes;
+}
+
+/// Solving a puzzle and leaving it at once ends as solving it and staying does, but for the view it goes to.
+TEST_P(EveryRoom, KeepsASolveThatThePlayerLeavesAtOnce) {
+    int interstitialsStaying = 0;
+    int interstitialsLeaving = 0;
+    int left = 0;
+    const std::vector<Outcome> stayed = solves(GetParam(), nullptr, interstitialsStaying, left);
+    const std::vector<Outcome> leaving = solves(GetParam(), &stayed, interstitialsLeaving, left);
+    EXPECT_EQ(leaving, stayed);
+    EXPECT_EQ(interstitialsLeaving, interstitialsStaying);
+    std::cout << "room " << GetParam() << ": " << stayed.size() << " solves, " << left << " left at once\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryRoom, testing::ValuesIn(roomNumbers()),

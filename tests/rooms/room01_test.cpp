@@ -43,6 +43,50 @@ TEST(Room1, TheClockAndTheDrawersRefuseTheirAnswersUntilTheirCluesShow) {
     }
 }
 
+TEST(Room1, AnOpenedDialDrawerKeepsItsDialsTurning) {
+    Player player(1);
+    player.playUntil(cutsDrawerOpen);
+    ASSERT_EQ(player.status().view, "z18");
+    player.tap("bdraw_mc1.s2");
+    EXPECT_EQ(player.frame("bdraw_mc1.s2"), 4);
+    EXPECT_EQ(player.frame("bdraw_mc1"), 2);
+}
+
+bool handOver(Player& player, const std::string& path) {
+    const auto point = player.driver.reach(path);
+    if (!point)
+        throw drive::DriveError(path + " is out of reach");
+    player.driver.move(*point);
+    return player.driver.stage().pointer().overHandCursor();
+}
+
+TEST(Room1, WhatLiesBehindDoorsAndGrillesShowsNoHandButTheCabinetsKeysDo) {
+    Player player(1);
+    player.playUntil(d(9));
+    EXPECT_FALSE(handOver(player, "bdoor1_mc.door1.stobj8"));
+    player.playUntil(d(15));
+    EXPECT_FALSE(handOver(player, "draw1_mc.d1.stobj2"));
+    player.playUntil(s(3));
+    player.goTo("z15");
+    EXPECT_TRUE(handOver(player, "fourlock_mc.a1.stobj10"));
+}
+
+TEST(Room1, TheBatterysSlotClosesWithTheGlowsOut) {
+    Player player(1);
+    player.goTo("z17");
+    player.tap("stobj6");
+    player.goTo("z2");
+    player.tap("stobj1");
+    player.goTo("z3");
+    player.useOn(Battery, "alaram");
+    player.select(Keycap1);
+    EXPECT_TRUE(player.object(Keycap1).glow());
+    player.wait(250ms);
+    EXPECT_EQ(player.status().bar, std::vector<int>{Keycap1});
+    EXPECT_FALSE(player.object(Keycap1).glow());
+    EXPECT_EQ(player.status().selected, Keycap1);
+}
+
 TEST(Room1, ATappedHandFollowsThePointerButDoesNotOutliveItsView) {
     Player player(1);
     player.playUntil(alarmRuns);

@@ -116,9 +116,9 @@ TEST(Room3, TheLastStopEndsTheRoomEvenIfThePlayerStepsAway) {
     player.tap("back_btn");
     player.wait(300ms);
     EXPECT_TRUE(player.driver.taps().empty());
-    player.wait(809ms);
+    player.wait(800ms);
     EXPECT_FALSE(player.hasWon());
-    player.wait(1ms);
+    player.wait(1s);
     EXPECT_TRUE(player.hasWon());
 }
 

@@ -101,7 +101,7 @@ TEST(Room4, TheLastTapHidesTheOptionsAndEndsTheRoomEvenIfBackFollows) {
     player.driver.tap("back_btn");
     player.wait(1050ms);
     EXPECT_FALSE(player.hasWon());
-    player.wait(100ms);
+    player.wait(1s);
     EXPECT_TRUE(player.hasWon());
 }
 

@@ -24,6 +24,20 @@ TEST(Room6, TheDiscPlaysFromTheCabinetViewAndLiftsItsBlocker) {
     EXPECT_TRUE(player.has({"gap2"}));
 }
 
+TEST(Room6, TheSofasViewTakesTheCardsAndHexagonBesideItAndShowsTheOpenedShutters) {
+    Player player(6);
+    player.goTo("zoom7");
+    for (const char* within : {"thing9", "thing10", "thing11", "thing12", "thing3", "hitstobj5"})
+        EXPECT_TRUE(player.driver.reach(within)) << within;
+    player.tap("thing9");
+    EXPECT_TRUE(player.holds(9));
+
+    player.playUntil(open(2));
+    player.goTo("zoom7");
+    EXPECT_EQ(player.frame("tab1"), 2);
+    EXPECT_TRUE(player.driver.reach("thing5"));
+}
+
 TEST(Room6, APairFoundJustAfterAMissCanBeFoundAgainAndTheBoardKeepsTheWinningDeal) {
     Player player(6);
     player.goTo("zoom28");

@@ -1,3 +1,8 @@
+#include "display/stage.hpp"
+#include "engine/room.hpp"
+#include "platform/files.hpp"
+#include "platform/package.hpp"
+#include "rooms/registry.hpp"
 #include "rooms/room07/objects.hpp"
 #include "tests/walkthroughs/player.hpp"
 
@@ -8,6 +13,7 @@ namespace {
 
 using namespace rooms::room07;
 using engine::open;
+using engine::use;
 
 TEST(Room7, ThePotLockRefusesItsAnswerWhileOnePotIsUnseen) {
     Player player(7);
@@ -49,6 +55,69 @@ TEST(Room7, TheDoorHidesTheOptionsAtOnceAndEndsTheRoomTwoSecondsLater) {
     player.wait(1ms);
     EXPECT_TRUE(player.hasWon());
     EXPECT_EQ(player.driver.device().ads().interstitialRequests(), 5);
+}
+
+TEST(Room7, WhatTheDrawersAndTheCotOfferCanBeTakenFromTheMainView) {
+    Player player(7);
+    player.playUntil(open(1));
+    player.goTo("bg1");
+    player.tap("tab1.thing1");
+    EXPECT_TRUE(player.holds(Shears));
+
+    player.playUntil(use(1));
+    player.goTo("bg1");
+    player.tap("cot.thing2");
+    EXPECT_TRUE(player.holds(SunDisc));
+    EXPECT_EQ(player.status().view, "bg1");
+}
+
+TEST(Room7, TheBagShowsTheTrunkBehindItOpenOnceItsLockIsSolved) {
+    Player player(7);
+    player.playUntil(open(2));
+    EXPECT_EQ(player.frame("sop"), 1);
+    player.playUntil(open(4));
+    player.goTo("zoom9");
+    EXPECT_EQ(player.frame("sop"), 2);
+    EXPECT_FALSE(player.driver.reach("sop.thing7"));
+}
+
+/// Notes what the bar holds when an ad is asked for.
+struct AdWatch final : shell::RoomHost {
+    void coverOptions(bool) override {}
+    void hideOptions() override {}
+    void startClock() override {}
+    void stopClock() override {}
+    void incFunc() override {}
+    void scoreFunc() override {}
+    void interAdFun() override { barsAtAds.push_back(room.lock()->status().bar); }
+    void escapepage() override {}
+    const nature::Chance& chance() override { return source; }
+
+    std::weak_ptr<engine::Room> room;
+    std::vector<std::vector<int>> barsAtAds;
+    nature::Chance source = nature::seededChance(1);
+};
+
+TEST(Room7, TheDoorKeyHasLeftTheBarWhenTheAdIsAskedFor) {
+    display::Stage stage;
+    AdWatch host;
+    const auto content = platform::loadLibrary(platform::resourceDirectory() / "room07.pack");
+    host.room = engine::Room::enter(stage.root(), content,
+                                    std::make_shared<engine::RoomDefinition>(rooms::definitionOf(7)), host);
+    const auto room = host.room.lock();
+    const auto tap = [&](std::string_view path) {
+        const auto at = stage.pointer().reach(room->clip()[path]);
+        ASSERT_TRUE(at) << path;
+        stage.pointer().down(*at);
+        stage.pointer().up(*at);
+    };
+    stage.advance(10ms);
+    room->addstoragefunction(DoorKey);
+    room->goTo("zoom22");
+    tap("storagedevice.stobj8");
+    tap("hitstobj9");
+    ASSERT_EQ(host.barsAtAds.size(), 1U);
+    EXPECT_TRUE(host.barsAtAds[0].empty());
 }
 
 } // namespace

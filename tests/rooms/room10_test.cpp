@@ -103,5 +103,44 @@ TEST(Room10, ADoubleTapOnTheDoorEndsTheRoomOnce) {
     EXPECT_EQ(interstitials(player), before + 1);
 }
 
+TEST(Room10, ThePlanetsCanBeSortedOnTheMainViewAndOpenIntoTheMeteoriteFromIt) {
+    Player player(10);
+    player.playUntil(open(6));
+    player.goTo("bg1");
+    const std::vector<int> goal{1, 3, 5, 4, 6, 8, 7, 2, 9};
+    const auto tile = [](std::size_t index) { return display::numbered("earth.s", static_cast<int>(index) + 1); };
+    for (std::size_t i = 0; i < goal.size(); ++i) {
+        for (std::size_t j = i + 1; j < goal.size() && player.frame(tile(i)) != goal[i]; ++j) {
+            if (player.frame(tile(j)) == goal[i]) {
+                player.tap(tile(i));
+                player.tap(tile(j));
+            }
+        }
+    }
+    player.wait(700ms);
+    EXPECT_TRUE(player.has(open(5)));
+    EXPECT_EQ(player.status().view, "zoom23");
+
+    player.goTo("bg1");
+    player.tap("earth.zss12");
+    EXPECT_EQ(player.status().view, "zoom23");
+}
+
+TEST(Room10, TheSafeAndTheChestOfferTheirFindsOnTheMainViewToo) {
+    Player player(10);
+    const struct {
+        Flag opened;
+        Object find;
+        const char* pickup;
+    } containers[] = {{open(1), Letter, "cup.thing6"}, {open(2), Jug, "box.thing7"}};
+    for (const auto& container : containers) {
+        player.playUntil(container.opened);
+        player.goTo("bg1");
+        player.tap(container.pickup);
+        EXPECT_TRUE(player.holds(container.find)) << container.pickup;
+        EXPECT_EQ(player.status().view, "bg1");
+    }
+}
+
 } // namespace
 } // namespace tallowby::test

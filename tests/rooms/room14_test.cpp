@@ -8,6 +8,7 @@ namespace {
 
 using namespace rooms::room14;
 using display::numbered;
+using engine::cl;
 using engine::open;
 using engine::use;
 
@@ -24,11 +25,13 @@ TEST(Room14, TheLampsThinTheDarkAndTheNextShowingLiftsIt) {
     player.wait(1s);
     EXPECT_NEAR(player.clip("black").pose().alpha, 0.2, 0.01);
     EXPECT_FALSE(player.driver.reach("hit3"));
+    EXPECT_TRUE(player.clip("darknote").visible());
 
     player.goTo("zoom3");
     EXPECT_FALSE(player.driver.reach("back_btn"));
     player.goTo("bg1");
     EXPECT_FALSE(player.clip("black").visible());
+    EXPECT_FALSE(player.clip("darknote").visible());
     EXPECT_TRUE(player.driver.reach("hit3"));
 }
 
@@ -59,9 +62,15 @@ TEST(Room14, TheSignWantsItsWordsInTurnInOneShowingAndOpensThoughLeftAtOnce) {
     player.wait(100ms);
     setTiles(player, words[0]);
     EXPECT_TRUE(player.has(open(21)));
+    player.wait(300ms);
+    EXPECT_EQ(player.frame("puzz6.s1"), 1);
+    EXPECT_EQ(player.frame("puzz6.done1"), 2);
+    EXPECT_EQ(player.frame("puzz6.done2"), 1);
     player.reenter();
+    EXPECT_EQ(player.frame("puzz6.done1"), 1);
     setTiles(player, words[1]);
     EXPECT_FALSE(player.has(open(22)));
+    EXPECT_EQ(player.frame("puzz6.done2"), 1);
 
     player.reenter();
     for (const std::vector<int>& word : words) {
@@ -75,12 +84,31 @@ TEST(Room14, TheSignWantsItsWordsInTurnInOneShowingAndOpensThoughLeftAtOnce) {
     EXPECT_TRUE(player.holds(TicketWallet));
 }
 
-TEST(Room14, EitherHandleHidesTheOptionsAtOnceAndEndsTheRoomOnTime) {
+TEST(Room14, TheLightBoxLightsItsTokensOnceItsArrowsFollowTheSwallows) {
+    Player player(14);
+    player.playUntil(cl(4));
+    player.goTo("zoom28");
+    int dial = 0;
+    for (const int presses : {3, 1, 0, 2}) {
+        ++dial;
+        for (int press = 0; press < presses; ++press) {
+            EXPECT_EQ(player.frame("puzz7.lit"), 1);
+            player.tap(numbered("puzz7.s", dial));
+        }
+    }
+    player.wait(300ms);
+    EXPECT_TRUE(player.has(open(26)));
+    EXPECT_EQ(player.frame("puzz7.lit"), 2);
+}
+
+TEST(Room14, EitherDoorTakesTheKeyAndEitherHandleEndsTheRoomOnTime) {
     for (const auto& [view, time] : {std::pair{"bg1", 1900ms}, std::pair{"zoom43", 2200ms}}) {
         SCOPED_TRACE(view);
         Player player(14);
-        player.playUntil(use(16));
+        player.playUntil(taken(ExitKey));
         player.goTo(view);
+        player.useOn(ExitKey, "hitstobj16");
+        EXPECT_TRUE(player.has(use(16)));
         player.tap("zs5");
         EXPECT_FALSE(player.driver.reach("options"));
         player.wait(time - 1ms);

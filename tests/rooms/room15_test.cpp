@@ -89,5 +89,33 @@ TEST(Room15, ThePlungersDelayDoesNotPullThePlayerBackIndoors) {
     EXPECT_TRUE(player.hasWon());
 }
 
+TEST(Room15, WhatTheOpenedCabinetCupboardBagAndExploderOfferIsWithinReachOnTheMainView) {
+    Player player(15);
+    const struct {
+        Flag opened;
+        std::vector<std::pair<Object, const char*>> finds;
+    } containers[] = {{open(1), {{Blowlamp, "cup1.thing11"}}},
+                      {open(2), {{Tin, "cup2.thing4"}}},
+                      {open(3), {{Pouch, "bagg.thing6"}, {Slide, "bagg.thing13"}}}};
+    for (const auto& container : containers) {
+        player.playUntil(container.opened);
+        player.goTo("bg1");
+        for (const auto& [find, pickup] : container.finds) {
+            player.tap(pickup);
+            EXPECT_TRUE(player.holds(find)) << pickup;
+        }
+        EXPECT_EQ(player.status().view, "bg1");
+    }
+    player.playUntil(open(4));
+    player.goTo("bg1");
+    EXPECT_EQ(player.frame("rock"), 2);
+    EXPECT_FALSE(player.driver.reach("rock.thing12"));
+
+    player.playUntil(open(8));
+    player.goTo("bg1");
+    player.tap("box.zss415");
+    EXPECT_TRUE(player.has(open(11)));
+}
+
 } // namespace
 } // namespace tallowby::test

@@ -11,7 +11,8 @@ using platform::MemoryStore;
 
 constexpr int largest = std::numeric_limits<int>::max();
 
-enum Action { SaveThenScore, ScoreThenSave, ScoreOnly, Leave };
+/// A completion scores and then saves, whatever the order in which the room asks for the two.
+enum Action { Complete, ScoreOnly, Leave };
 
 struct Play {
     int room;
@@ -22,11 +23,9 @@ struct Play {
 void play(Progress& progress, const Play& visit) {
     for (int second = 0; second < visit.seconds; ++second)
         progress.timerFunc(visit.room);
-    if (visit.end == SaveThenScore)
-        progress.incFunc(visit.room);
     if (visit.end != Leave)
         progress.scoreFunc(visit.room);
-    if (visit.end == ScoreThenSave)
+    if (visit.end == Complete)
         progress.incFunc(visit.room);
 }
 
@@ -38,43 +37,47 @@ TEST(Progress, SaveRules) {
         int scoreShown;
         MemoryStore::Values after;
     } cases[] = {
-        {"a first score is stored although the save came before it",
+        {"a completion stores its first score with its seconds",
          {},
-         {{2, 7, SaveThenScore}},
+         {{2, 7, Complete}},
          714285,
          {{"selectCnt", 19}, {"gameScore2", 714285}, {"timeCount2", 7}}},
-        {"a first score is stored although nothing saves",
+        {"a first score goes with the next save, and so do the seconds it was worked out from",
          {},
-         {{19, 300, ScoreOnly}},
-         16666,
-         {{"gameScore19", 16666}, {"timeCount19", 300}}},
-        {"the first score stays when the save comes last",
+         {{19, 300, ScoreOnly}, {19, 5, Leave}, {4, 1, Complete}},
+         5000000,
+         {{"selectCnt", 19},
+          {"gameScore19", 16666},
+          {"timeCount19", 300},
+          {"gameScore4", 5000000},
+          {"timeCount4", 1}}},
+        {"the first score stays",
          {},
-         {{7, 100, ScoreThenSave}, {7, 60, ScoreThenSave}},
+         {{7, 100, Complete}, {7, 60, Complete}},
          50000,
          {{"selectCnt", 19}, {"gameScore7", 50000}, {"timeCount7", 100}}},
-        {"the first score stays when the save comes first",
+        {"a stored score stays, with its seconds",
          {{"gameScore2", 50000}, {"timeCount2", 100}},
-         {{2, 50, SaveThenScore}},
+         {{2, 50, Complete}},
          50000,
          {{"selectCnt", 19}, {"gameScore2", 50000}, {"timeCount2", 100}}},
         {"every save stores an unfinished room's present seconds",
          {{"timeCount4", 3}},
-         {{4, 297, Leave}, {3, 1, SaveThenScore}},
+         {{4, 297, Leave}, {3, 1, Complete}},
          5000000,
          {{"selectCnt", 19}, {"gameScore3", 5000000}, {"timeCount3", 1}, {"timeCount4", 300}}},
         {"a room is scored on all its seconds, not on those stored first",
          {{"timeCount4", 3}},
-         {{4, 597, SaveThenScore}},
+         {{4, 597, Complete}},
          8333,
          {{"selectCnt", 19}, {"gameScore4", 8333}, {"timeCount4", 600}}},
-        {"no seconds give no score", {}, {{1, 0, ScoreThenSave}}, 0, {{"selectCnt", 19}}},
+        {"no seconds give no score", {}, {{1, 0, Complete}}, 0, {{"selectCnt", 19}}},
         {"the count of open rooms only rises",
          {{"selectCnt", 3}},
-         {{3, 0, SaveThenScore}, {1, 0, SaveThenScore}},
+         {{3, 0, Complete}, {1, 0, Complete}},
          0,
          {{"selectCnt", 4}}},
-        {"the last room raises the count to 20", {}, {{19, 0, SaveThenScore}}, 0, {{"selectCnt", 20}}},
+        {"the last room raises the count to 20", {}, {{19, 0, Complete}}, 0, {{"selectCnt", 20}}},
     };
     for (const auto& [rule, before, plays, scoreShown, after] : cases) {
         SCOPED_TRACE(rule);
@@ -94,7 +97,7 @@ TEST(Progress, AnUnsoundValueCountsAsAbsent) {
         MemoryStore store;
         store.values = {{"selectCnt", unsound}, {"gameScore1", unsound}, {"timeCount1", unsound}};
         Progress progress(store);
-        play(progress, {1, 100, SaveThenScore});
+        play(progress, {1, 100, Complete});
         EXPECT_EQ(store.flushed,
                   (MemoryStore::Values{{"selectCnt", 19}, {"gameScore1", 50000}, {"timeCount1", 100}}));
     }

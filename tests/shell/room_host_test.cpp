@@ -102,6 +102,35 @@ TEST_F(Visit, AFetchedRoomArrivesOnlyInTheVisitThatAskedForIt) {
     EXPECT_EQ(seconds(18), 5);
 }
 
+TEST_F(Visit, ACompletionSavesOnceWithTheScoreInWhicheverOrderTheRoomAsks) {
+    const struct {
+        int room;
+        bool savesFirst;
+    } cases[] = {{3, true}, {3, false}, {17, true}};
+    for (const auto& [room, savesFirst] : cases) {
+        SCOPED_TRACE(room);
+        start();
+        if (room < firstFetchedRoom) {
+            game->enterRoom(room);
+        } else {
+            goToTitle();
+            game->tap("play_btn");
+            choose(room);
+            deliverDownload();
+        }
+        game->wait(4s);
+        if (savesFirst)
+            host->incFunc();
+        host->scoreFunc();
+        if (!savesFirst)
+            host->incFunc();
+        const auto& store = dynamic_cast<platform::MemoryStore&>(game->device().store());
+        EXPECT_EQ(store.flushes, 1);
+        EXPECT_EQ(store.flushed.at(display::numbered("gameScore", room)), 1'250'000);
+        EXPECT_EQ(store.flushed.at(display::numbered("timeCount", room)), 4);
+    }
+}
+
 TEST_F(Visit, ScoringAFetchedRoomSavesExceptInTheLast) {
     for (const int room : {18, 19}) {
         start();

@@ -3,6 +3,7 @@
 #include "tests/support/scratch_folder.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace tallowby::shell {
 namespace {
@@ -44,6 +45,18 @@ TEST(Settings, AComplaintNamesTheFileAndTheKey) {
     };
     for (const auto& [text, complaint] : cases) {
         platform::replaceFile(file, text);
+        expectComplaint(complaint);
+    }
+
+    // None of these may keep the game from its window.
+    const std::pair<std::function<void()>, const char*> unreadable[] = {
+        {[&] { mkfifo(file.c_str(), 0600); }, "not a regular file"},
+        {[&] { std::filesystem::create_symlink("/dev/zero", file); }, "not a regular file"},
+        {[&] { platform::replaceFile(file, std::string(2 << 20, ' ')); }, "too large"},
+    };
+    for (const auto& [make, complaint] : unreadable) {
+        std::filesystem::remove(file);
+        make();
         expectComplaint(complaint);
     }
 }

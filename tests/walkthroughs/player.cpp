@@ -228,6 +228,7 @@ void Player::reenter() {
 
 void Player::achieve(std::size_t index) {
     const Goal& goal = walkthrough.goals.at(index);
+    pursued = &goal;
     std::string trouble = "it is never done";
     // An attempt may fail because something begun earlier has moved the room on meanwhile.
     for (int tries = 0, failures = 0; !hasWon() && !goal.done.holds(*this); ++tries) {
@@ -246,6 +247,7 @@ void Player::achieve(std::size_t index) {
         settle();
         onLook(*this);
     }
+    pursued = nullptr;
 }
 
 void Player::playUntil(const Done& done) {

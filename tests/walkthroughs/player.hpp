@@ -56,6 +56,8 @@ public:
     Act onLook = [](Player&) {};
     /// Called right after each attempt at a goal, before any time has passed.
     Act onActed = [](Player&) {};
+    /// The goal that `achieve` is meeting, if any.
+    const Goal* pursued = nullptr;
 
 private:
     display::Point waitToReach(const std::string& path);

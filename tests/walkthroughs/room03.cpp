@@ -97,6 +97,8 @@ Walkthrough tastingRoom() {
                     putAway(Caddy),
                     tapOn(WeighingSlip, "zs1", lookIs(WeighingSlip, 2)),
                     {open(5), "zoom29", weighOut},
+                    // The door opens on the main view, should the player have stepped away from the scale.
+                    visit("bg1", completed()),
                 },
             .densePuzzles = {"obj1"}};
 }

@@ -47,6 +47,8 @@ Walkthrough booth() {
                 useOn(Tape, "zoom16", 5, use(5)),
                 tapOn("zoom16", "place5.zss36", pv(3)),
                 setDials("zoom23", "sollu6", {6, 7, 10, 1}, open(6)),
+                // The door opens on the main view, should the player have stepped away from the lock.
+                visit("bg1", completed()),
             }};
 }
 

@@ -63,6 +63,7 @@ Walkthrough cabin() {
                     setDials("zoom28", "lock", {5, 4, 4, 5}, open(10)),
                     tapOn("zoom30", "zss71", completed()),
                 },
+            .densePuzzles = {"earth"},
             .lentObjects = {Magnifier}};
 }
 
