@@ -38,9 +38,20 @@ Step takesObjects(std::string path) {
     return target(anyTarget, std::move(path));
 }
 
+/// Once emptied, it is seen standing open from everywhere else; its own close-up finds it shut again, as at first.
+Step standsOpen(std::string prop, Condition emptied, int frame, std::string closeUp) {
+    return when(std::move(emptied) && !onView(std::move(closeUp)), showFrame(std::move(prop), frame));
+}
+
 /// Most views are the same scene from nearer or farther, so each keeps all of it up to date.
 Step refreshScene() {
-    return {pictureOf(Lodestone),
+    return {standsOpen("cupboard", n(Planet) && !secondDoorOpen, 2, "page9"),
+            standsOpen("turning_pot", n(Clockwork) && !potLidReplaced, 5, "page4"),
+            standsOpen("com_pass", n(RightCrank), 4, "com_page"),
+            standsOpen("dial_cabinet", n(CometChart), 2, "page14"),
+            standsOpen("drawer1", n(Eyepiece), 2, "page25"),
+            standsOpen("drawer2", n(Inkwell), 2, "page24"),
+            pictureOf(Lodestone),
             pictureOf(Almanac),
             pictureOfPiece(Glass, 1),
             when(leftShutterOpen, {showFrame("handle1", 3), showFrame("sun_mc", 2)}),
