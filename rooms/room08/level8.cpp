@@ -309,7 +309,7 @@ Variant variant() {
     variant.names.bar = "inv_box";
     variant.names.sequenceBlocker = variant.names.panelBlocker;
     variant.paging.startShade = std::nullopt;
-    variant.startDelay = 0ms;
+    variant.startDelay = std::nullopt;
     variant.panels.closeOn = Event::Down;
     variant.panels.keepsSelection = true;
     variant.miss = Miss::Keeps;

@@ -38,7 +38,7 @@ protected:
             {"zoom2", "zoom1"}};
     }
 
-    void enter() {
+    void enter(display::Time settle = 10ms) {
         static const auto content =
             test::baked(R"svg(
             <g t:views="bg1 zoom1 zoom2"/><use href="#back"/><use href="#panel-blocker"/><use href="#panel" t:with="n=1"/>
@@ -51,7 +51,7 @@ protected:
                             <g t:name="hand" t:hit="0 -10 100 20"><g t:name="hit" t:hit="90 -5 10 10"/></g><g t:name="hit1" t:hit="-10 80 20 30"/></g>)svg"},
                          {"zoom2", ""}});
         room = Room::enter(stage.root(), content, std::make_shared<RoomDefinition>(definition), host).lock();
-        stage.advance(10ms);
+        stage.advance(settle);
     }
 
     /// Enters, and goes to the view whose prop has this behaviour.
@@ -101,6 +101,18 @@ TEST_F(Engine, BackLeadsToEachViewsParentAndTheClockStartsOnce) {
     stage.advance(1s);
     EXPECT_EQ(room->view(), "bg1");
     EXPECT_FALSE(reachable("back_btn"));
+    EXPECT_EQ(host.calls, "start ");
+}
+
+TEST_F(Engine, TheStartWaitsItsDelayOrComesAsTheMainViewIsShown) {
+    enter(9ms);
+    EXPECT_EQ(host.calls, "");
+    stage.advance(1ms);
+    EXPECT_EQ(host.calls, "start ");
+
+    definition.variant.startDelay = std::nullopt;
+    host.calls.clear();
+    enter(0ms);
     EXPECT_EQ(host.calls, "start ");
 }
 
