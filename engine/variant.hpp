@@ -80,7 +80,7 @@ enum class Miss { Deselects, KeepsUnlit, Keeps };
 struct Variant {
     Names names;
     std::optional<Time> startDelay = 10ms; ///< From each showing of the main view; with none, as it is shown.
-    bool startLiftsBlockers = true; ///< Whether each return to the main view ends what props have blocked.
+    bool startLiftsBlockers = true;        ///< Whether each return to the main view ends what props have blocked.
     display::Event backOn = display::Event::Down;
     Paging paging = basicPaging();
     PanelStyle panels;
