@@ -26,6 +26,7 @@ struct Panel {
     Step onOpen;
     Step onClose;                         ///< Runs before the object comes back.
     std::optional<display::Point> parked; ///< In place of the style's.
+    bool keepsSelection = false;          ///< The object stays selected, hidden, while its panel is open.
 };
 
 /// What becomes of an object that a rule accepts.

@@ -70,8 +70,9 @@ struct PanelStyle {
     std::optional<display::Point> entry; ///< Where a slide starts, if not from where the panel stands.
     display::Event closeOn = display::Event::Click;
     bool coversOptions = true;
-    bool keepsSelection = false;  ///< An object selected while the panel was open stays selected.
-    bool keepsObjectGlow = false; ///< That object keeps its glow, though its slot does not.
+    bool keepsSelection = false;    ///< An object selected while the panel was open stays selected...
+    bool keepsPanelObjects = false; ///< ...even an object that has a panel of its own.
+    bool keepsObjectGlow = false;   ///< That object keeps its glow, though its slot does not.
 };
 
 /// What a tap on a target does to a selection that no rule accepts.

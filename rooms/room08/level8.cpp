@@ -110,7 +110,7 @@ std::vector<View> views() {
 
 std::vector<Panel> panels() {
     const Step deselect = [](const Scene& scene) { scene.room.deselect(); };
-    return {
+    std::vector<Panel> panels = {
         {.object = Almanac, .number = 1, .onClose = {when(g(6), setLook(Almanac, 2)), when(n(Lens), deselect)}},
         {.object = StarChart, .number = 2, .onClose = when(g(20), setLook(StarChart, 4))},
         {.object = CometChart, .number = 3, .onClose = when(g(8), setLook(CometChart, 4))},
@@ -122,6 +122,10 @@ std::vector<Panel> panels() {
          .number = 5,
          .onClose = {when(e(6), setLook(Clockwork, 2)), when(n(LeftCrank), deselect)}},
     };
+    // The object that opened a panel stays selected while it is open.
+    for (Panel& panel : panels)
+        panel.keepsSelection = true;
+    return panels;
 }
 
 std::vector<UseRule> useRules() {
