@@ -99,7 +99,6 @@ struct RoomDefinition {
     Step onStart;     ///< With each run of the start operation that finds the main view still on show.
     Step onTake;      ///< After any object has been taken.
     Step onBack;      ///< Before the back button acts.
-    Step onTargetTap; ///< After any tap on a target, whatever came of it.
 };
 
 } // namespace tallowby::engine

@@ -1,5 +1,6 @@
 #include "tests/walkthroughs/player.hpp"
 
+#include "engine/bar.hpp"
 #include "rooms/registry.hpp"
 
 #include <algorithm>
@@ -133,7 +134,7 @@ void Player::select(int number) {
     if (!driver.reach(path)) {
         while (driver.reach("prev_inv"))
             tap("prev_inv");
-        for (auto page = (slot - bar.begin()) / 5; page > 0; --page)
+        for (auto page = (slot - bar.begin()) / engine::Bar::slotsPerPage; page > 0; --page)
             tap("next_inv");
     }
     tap(path);
