@@ -84,8 +84,14 @@ TEST(Room9, TheStartAfterAReturnToTheMainViewTakesDownTheSequenceBlocker) {
 }
 
 TEST(Room9, TheLensMayBeFittedBeforeTheCandleIsLit) {
+    // The goal that lights the candle, whichever it is.
+    Player first(9);
+    std::size_t lightingTheCandle = 0;
+    while (!first.has(engine::use(1)))
+        first.achieve(lightingTheCandle++);
+    --lightingTheCandle;
+
     Player player(9);
-    constexpr std::size_t lightingTheCandle = 6;
     for (std::size_t goal = 0; !player.has(engine::use(8)); ++goal)
         if (goal != lightingTheCandle)
             player.achieve(goal);
