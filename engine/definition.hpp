@@ -95,10 +95,10 @@ struct RoomDefinition {
     Condition finished = never(); ///< Once it holds, showing the main view raises the sequence blocker for good.
     Completion completion;
 
-    Step onCreate;    ///< Once, before anything else of the room runs.
-    Step onStart;     ///< With each run of the start operation that finds the main view still on show.
-    Step onTake;      ///< After any object has been taken.
-    Step onBack;      ///< Before the back button acts.
+    Step onCreate; ///< Once, before anything else of the room runs.
+    Step onStart;  ///< With each run of the start operation that finds the main view still on show.
+    Step onTake;   ///< After any object has been taken.
+    Step onBack;   ///< Before the back button acts.
 };
 
 } // namespace tallowby::engine

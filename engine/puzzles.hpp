@@ -66,10 +66,10 @@ Step orderedPresses(OrderedPresses presses, Puzzle puzzle);
 /// A hand that turns about the puzzle's origin to follow the finger.
 struct Hand {
     std::string name;
-    double offset = 0;           ///< Added to the finger's bearing to give the hand's rotation.
-    std::string grip;            ///< The part of it that takes the press; by default, all of it.
-    std::string marker = "hit";  ///< The part of it that must overlap...
-    std::string mark = "hit1";   ///< ...this area of the puzzle when it is let go.
+    double offset = 0;          ///< Added to the finger's bearing to give the hand's rotation.
+    std::string grip;           ///< The part of it that takes the press; by default, all of it.
+    std::string marker = "hit"; ///< The part of it that must overlap...
+    std::string mark = "hit1";  ///< ...this area of the puzzle when it is let go.
     Step onRight;
     Step onWrong;
 };
