@@ -1,5 +1,5 @@
-// The ways in which rooms run the one engine differently. The defaults are the basic form of rooms 2 to 5, and of
-// rooms 14 and 15 but for their panels.
+// The ways in which rooms run the one engine differently. The defaults are the engine's basic form: a bar of six
+// pages of "stobj" objects, pickups "thing" and targets "hitstobj", panels that slide in and out from the left.
 #pragma once
 
 #include "engine/script.hpp"
@@ -86,22 +86,25 @@ struct Variant {
     Paging paging = basicPaging();
     PanelStyle panels;
     Miss miss = Miss::Deselects;
-    bool keepsSelectionAfterUse =
-        false; ///< Only its glow goes, even once the object is freed: it is of no more use.
+    /// A used object stays selected, unlit, even once it is freed; it can be of no more use.
+    bool keepsSelectionAfterUse = false;
     display::Glow objectGlow{.blur = 5, .strength = 4, .quality = 4};
     display::Glow slotGlow{.blur = 7, .strength = 5, .quality = 5};
 };
 
-/// Panels that come in from the right and leave to the left, as in rooms 13 to 15.
+/// Panels that come in from the right and leave to the left.
 PanelStyle slidingAcross();
 
-/// Rooms 10 and 12.
+/// Panels that zoom in from nothing, and whose names end in "_mc".
 Variant zoomingPanels();
-/// Rooms 6 and 7.
+/// Objects that are their own looks, a bar whose next arrow follows the next page's first slot alone, and panels
+/// that open a little off the middle.
 Variant longBar();
-/// Rooms 1 and 13.
+/// Walls turned with side arrows: its own names, a start 200 ms after the main view, back on a click, four pages,
+/// and a wrong object that stays selected, unlit, as does a used one.
 Variant turningWalls();
-/// What rooms 8, 9 and 11 have in common.
+/// Plain objects that are their own looks, pickups "object", four pages and zooming panels; rooms of this kind
+/// rename further parts.
 Variant plainObjects();
 
 } // namespace tallowby::engine
