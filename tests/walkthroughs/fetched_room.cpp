@@ -1,15 +1,18 @@
 #include "tests/walkthroughs/fetched_room.hpp"
 
 #include "app/resources.hpp"
-#include "fetched/room_package.hpp"
 #include "platform/download.hpp"
 
 namespace tallowby::test {
 
-engine::RoomDefinition fetchedDefinitionOf(int room) {
+fetched::RoomPackage fetchedPackageOf(int room) {
     const shell::Settings settings = app::settingsWith(std::nullopt);
     const std::string package = platform::download(settings.URLArray.at(room));
-    return *fetched::readRoom(fetched::unseal(package, room, settings.publicKey), room).definition;
+    return fetched::readRoom(fetched::unseal(package, room, settings.publicKey), room);
+}
+
+engine::RoomDefinition fetchedDefinitionOf(int room) {
+    return *fetchedPackageOf(room).definition;
 }
 
 } // namespace tallowby::test
