@@ -298,25 +298,34 @@ private:
             forgetUnseenChanges(seen);
             return;
         }
-        // A copy that is still moving has no frame to agree on yet; one that keeps moving never has.
+        // A copy that is still moving has no frame to agree on yet; one that keeps moving never has. Props step at
+        // 300 ms at the slowest, so one that has not moved for 400 ms is at rest.
         std::set<int> moving;
-        for (int waits = 0; waits < 30; ++waits) {
+        for (int waits = 0; waits < 40 && (waits < 4 || !moving.empty()); ++waits) {
+            if (waits % 4 == 0)
+                moving.clear();
             player_.wait(100ms);
-            moving.clear();
             for (Sighting& sighting : seen)
                 if (const int frame = sighting.clip.frame(); frame != sighting.frame) {
                     sighting.frame = frame;
                     moving.insert(sighting.copy);
                 }
-            if (moving.empty())
-                break;
         }
         if (player_.status().view != view)
             return;
         std::map<int, std::vector<const Sighting*>> byProp;
-        for (const Sighting& sighting : seen)
-            if (sighting.clip && !moving.contains(sighting.copy))
+        for (const Sighting& sighting : seen) {
+            const auto last = last_.find(props_.propOf(sighting.copy));
+            if (!sighting.clip)
+                continue;
+            if (!moving.contains(sighting.copy))
                 byProp[props_.propOf(sighting.copy)].push_back(&sighting);
+            else if (last != last_.end() && last->second.sighting.clip == sighting.clip) {
+                // It is on its way elsewhere, and its other copies are to follow.
+                last->second.sighting.frame = sighting.frame;
+                changed_.insert(last->first);
+            }
+        }
         forgetUnseenChanges(seen);
         for (const auto& [prop, copies] : byProp)
             compare(prop, copies, view);
@@ -330,7 +339,7 @@ private:
             return;
         flags_ = flags;
         std::erase_if(last_, [&](const auto& last) {
-            return std::ranges::none_of(seen, [&](const Sighting& s) { return s.clip == last.second.sighting.clip; });
+            return std::ranges::none_of(seen, [&](const Sighting& s) { return s.clip && s.clip == last.second.sighting.clip; });
         });
     }
 
