@@ -40,14 +40,15 @@ const Exception exceptions[] = {
      "frame 2 with the casket taken draws what frame 3 draws; the views move it on at their next showing"},
     {7, "tab4",
      "frame 2 with the rubbing taken draws what frame 3 draws; the views move it on at their next showing"},
-    {8, "com_pass", "being mended: the main view does not follow the compass box"},
-    {8, "cupboard", "being mended: the main view shows the cupboard door shut after it was opened"},
+    {8, "com_pass", "being mended: the main view shows the compass box on frame 3 after its close-up left it on 4"},
+    {8, "cupboard", "being mended: the main view shows the cupboard shut after its close-up opened it"},
     {8, "dial_cabinet", "being mended: the main view shows the green cabinet shut after it was opened"},
     {8, "drawer1", "being mended: the main view shows the left desk drawer shut after it was opened"},
     {8, "drawer2", "being mended: the main view shows the right desk drawer shut after it was opened"},
-    {8, "photo_frame", "being mended: the main view shows the photograph as it was before the quill"},
+    {8, "photo_frame",
+     "being mended: the main view shows the photo frame on frame 1 after its close-up left it on 4"},
     {9, "tableclock",
-     "being mended: the main view shows the sand clock where it was, not where its close-up left it"},
+     "being mended: the main view shows the table clock where it was, not where its close-up left it"},
 };
 
 /// An instance that the content stands on a view, or one that such an instance holds on any of its frames.
@@ -136,7 +137,7 @@ public:
     }
     /// The shortest path among its copies.
     std::string nameOf(int prop) const {
-        std::string name = occurrences_[prop].path;
+        std::string name = occurrences_[copies_.at(prop).front()].path;
         for (const int copy : copies_.at(prop))
             if (const std::string& path = occurrences_[copy].path;
                 path.size() < name.size() || (path.size() == name.size() && path < name))
