@@ -334,14 +334,16 @@ private:
             if (waits % 4 == 0)
                 moving.clear();
             player_.wait(100ms);
+            // A view that has been left, or shown afresh, has nothing more to show of these.
+            if (player_.status().view != view ||
+                std::ranges::any_of(seen, [](const Sighting& s) { return !s.clip; }))
+                return;
             for (Sighting& sighting : seen)
                 if (const int frame = sighting.clip.frame(); frame != sighting.frame) {
                     sighting.frame = frame;
                     moving.insert(sighting.copy);
                 }
         }
-        if (player_.status().view != view)
-            return;
         std::map<int, std::vector<const Sighting*>> byProp;
         for (const Sighting& sighting : seen) {
             const auto last = last_.find(props_.propOf(sighting.copy));
