@@ -147,7 +147,8 @@ public:
 
     // Input. A clip takes input while it has a handler; the content can also make it a blocker.
 
-    /// A lambda that is registered again for the same event replaces itself, so a script may run many times.
+    /// One handler an event: a new one replaces whatever the clip had for that event, so a script may run many
+    /// times, and a control wired again does only what it was wired to do last.
     void on(Event event, Handler handler) const;
     void off(Event event) const;
     /// Listens to the pointer anywhere on the screen: Down, Move and Up.

@@ -27,14 +27,8 @@ Pose poseOnFrame(const std::vector<Keyframe>& keys, int frame) {
 } // namespace
 
 void Listeners::add(Event event, Handler handler) {
-    // Every lambda has a type of its own, which makes the type the handler's identity.
-    const auto same = std::ranges::find_if(entries_, [&](const auto& entry) {
-        return entry.first == event && entry.second.target_type() == handler.target_type();
-    });
-    if (same != entries_.end())
-        same->second = std::move(handler);
-    else
-        entries_.emplace_back(event, std::move(handler));
+    remove(event);
+    entries_.emplace_back(event, std::move(handler));
 }
 
 void Listeners::remove(Event event) {

@@ -26,6 +26,7 @@ struct Panel {
     Step onOpen;
     Step onClose;                         ///< Runs before the object comes back.
     std::optional<display::Point> parked; ///< In place of the style's.
+    bool keepsSelection = false;          ///< The object stays selected, hidden, while its panel is open.
 };
 
 /// What becomes of an object that a rule accepts.
@@ -94,11 +95,10 @@ struct RoomDefinition {
     Condition finished = never(); ///< Once it holds, showing the main view raises the sequence blocker for good.
     Completion completion;
 
-    Step onCreate;    ///< Once, before anything else of the room runs.
-    Step onStart;     ///< With each run of the start operation that finds the main view still on show.
-    Step onTake;      ///< After any object has been taken.
-    Step onBack;      ///< Before the back button acts.
-    Step onTargetTap; ///< After any tap on a target, whatever came of it.
+    Step onCreate; ///< Once, before anything else of the room runs.
+    Step onStart;  ///< With each run of the start operation that finds the main view still on show.
+    Step onTake;   ///< After any object has been taken.
+    Step onBack;   ///< Before the back button acts.
 };
 
 } // namespace tallowby::engine

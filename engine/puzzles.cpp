@@ -25,10 +25,7 @@ struct DialRun {
     std::vector<Clip> dials;
 
     void startfun() {
-        if (lock.names.empty())
-            dials = piecesOf(scene, lock.goal.size(), lock.prefix);
-        for (const std::string& name : lock.names)
-            dials.push_back(scene[name]);
+        dials = piecesOf(scene, lock.goal.size(), lock.prefix);
         for (const Clip& dial : dials) {
             dial.setHandCursor(true);
             dial.on(lock.event, [this, dial] { click_fun(dial); });
@@ -92,7 +89,7 @@ struct PressRun {
             buttons[number - 1].onPress([this, number] { click_fun(number); });
     }
 
-    Clip lamp(int number) const { return scene[display::numbered(presses.lampPrefix, number)]; }
+    Clip lamp(int number) const { return scene[display::numbered("l", number)]; }
 
     void click_fun(int number) {
         if (presses.order[count] != number || (count == 0 && !puzzle.gate(scene))) {
@@ -192,8 +189,8 @@ Step dragHands(std::vector<Hand> hands, Puzzle puzzle) {
 void turnByDragging(const Scene& scene, const Hand& hand, const display::Handler& onMove,
                     const display::Handler& onRelease) {
     const Clip clip = scene[hand.name];
-    const auto turn = [puzzle = scene.self, clip, onMove, offset = hand.offset, ownPivot = hand.pivotsOnItself] {
-        const double angle = display::bearing(ownPivot ? clip.position() : display::Point{}, puzzle.pointer());
+    const auto turn = [puzzle = scene.self, clip, onMove, offset = hand.offset] {
+        const double angle = display::bearing(display::Point{}, puzzle.pointer());
         clip.setRotation(std::floor(angle + 0.5) + offset);
         onMove();
     };

@@ -41,7 +41,6 @@ struct DialLock {
     Goal otherGoal; ///< Accepted as well, if given.
     int firstPosition = 1;
     std::string prefix = "s";
-    std::vector<std::string> names; ///< For dials that are no numbered family.
     display::Event event = display::Event::Down;
     bool gatedLate = false; ///< The gate is tested only after the delay, and the dials stay live on the answer.
 };
@@ -60,19 +59,17 @@ Step tileSwap(TileSwap swap, Puzzle puzzle);
 /// all lamps out. The gate is tested at the first press.
 struct OrderedPresses {
     int buttons = 0;
-    std::vector<int> order; ///< By default, all of them from the first.
-    std::string lampPrefix = "l";
+    std::vector<int> order; ///< By default, all of them from the first. Button k lights lamp `l`k.
 };
 Step orderedPresses(OrderedPresses presses, Puzzle puzzle);
 
-/// A hand that turns to follow the finger.
+/// A hand that turns about the puzzle's origin to follow the finger.
 struct Hand {
     std::string name;
-    double offset = 0;           ///< Added to the finger's bearing to give the hand's rotation.
-    std::string grip;            ///< The part of it that takes the press; by default, all of it.
-    bool pivotsOnItself = false; ///< Otherwise the bearing is taken from the puzzle's origin.
-    std::string marker = "hit";  ///< The part of it that must overlap...
-    std::string mark = "hit1";   ///< ...this area of the puzzle when it is let go.
+    double offset = 0;          ///< Added to the finger's bearing to give the hand's rotation.
+    std::string grip;           ///< The part of it that takes the press; by default, all of it.
+    std::string marker = "hit"; ///< The part of it that must overlap...
+    std::string mark = "hit1";  ///< ...this area of the puzzle when it is let go.
     Step onRight;
     Step onWrong;
 };

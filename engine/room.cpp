@@ -129,7 +129,10 @@ void Room::runScript(const View& view) {
     back.on(definition_->variant.backOn, [this] { backfun(); });
 
     if (&view == &definition_->views.front()) {
-        clip_.after(definition_->variant.startDelay, [this] { startGame(); });
+        if (const auto delay = definition_->variant.startDelay)
+            clip_.after(*delay, [this] { startGame(); });
+        else
+            startGame();
         // Not left to the start operation: a quick tap could leave the main view before that runs.
         if (definition_->finished(scene()))
             blockers_.raiseForGood(Blocker::Sequence);

@@ -95,7 +95,6 @@ void Room::hitobject(int target) {
         else if (!used && definition_->variant.miss == Miss::KeepsUnlit)
             bar_.fillnull();
     }
-    definition_->onTargetTap(scene());
 }
 
 void Room::carryOut(const UseRule& rule) {

@@ -21,7 +21,8 @@ Clip Room::clipOf(const Panel& panel) const {
 void Room::openPanel(const Panel& panel) {
     const PanelStyle& style = definition_->variant.panels;
     panel_ = &panel;
-    dummy_ = 0;
+    if (!panel.keepsSelection)
+        dummy_ = 0;
     if (style.coversOptions)
         host_.coverOptions(true);
     blockers_.setPanelOpen(true);
@@ -69,7 +70,8 @@ void Room::finishClosing(const Panel& panel) {
         host_.coverOptions(false);
     blockers_.setPanelOpen(false);
     bar_.clearGlowsBut(style.keepsObjectGlow ? dummy_ : 0);
-    if (!style.keepsSelection || std::ranges::count(definition_->panels, dummy_, &Panel::object) > 0)
+    const bool panelObject = std::ranges::count(definition_->panels, dummy_, &Panel::object) > 0;
+    if (!style.keepsSelection || (panelObject && !style.keepsPanelObjects))
         dummy_ = 0;
 
     panel.onClose(scene());

@@ -70,8 +70,9 @@ struct PanelStyle {
     std::optional<display::Point> entry; ///< Where a slide starts, if not from where the panel stands.
     display::Event closeOn = display::Event::Click;
     bool coversOptions = true;
-    bool keepsSelection = false;  ///< An object selected while the panel was open stays selected.
-    bool keepsObjectGlow = false; ///< That object keeps its glow, though its slot does not.
+    bool keepsSelection = false;    ///< An object selected while the panel was open stays selected...
+    bool keepsPanelObjects = false; ///< ...even an object that has a panel of its own.
+    bool keepsObjectGlow = false;   ///< That object keeps its glow, though its slot does not.
 };
 
 /// What a tap on a target does to a selection that no rule accepts.
@@ -79,8 +80,8 @@ enum class Miss { Deselects, KeepsUnlit, Keeps };
 
 struct Variant {
     Names names;
-    Time startDelay = 10ms;
-    bool startLiftsBlockers = true; ///< Whether each return to the main view ends what props have blocked.
+    std::optional<Time> startDelay = 10ms; ///< From each showing of the main view; with none, as it is shown.
+    bool startLiftsBlockers = true;        ///< Whether each return to the main view ends what props have blocked.
     display::Event backOn = display::Event::Down;
     Paging paging = basicPaging();
     PanelStyle panels;

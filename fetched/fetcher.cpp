@@ -3,6 +3,7 @@
 #include "engine/room.hpp"
 #include "fetched/room_package.hpp"
 #include "platform/download.hpp"
+#include "platform/signature.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -41,6 +42,13 @@ shell::LoadedRoom loadRoom(int room, const std::string& address, const std::stri
 Fetcher::Fetcher(std::string publicKey, std::ostream& log, Delivery delivery, std::function<void()> wake)
     : publicKey_(std::move(publicKey)), log_(log), delivery_(delivery), waker_(std::make_shared<Waker>()) {
     waker_->wake = std::move(wake);
+    try {
+        platform::verify({}, {}, publicKey_);
+    } catch (const std::invalid_argument& error) {
+        // Said once: with no key, no fetched room can be let in.
+        log_ << "tallowby: fetched rooms cannot be shown: " << oneLine(error.what()) << '\n';
+        keyIsSound_ = false;
+    }
 }
 
 Fetcher::~Fetcher() {
@@ -60,11 +68,13 @@ shell::RoomFetcher Fetcher::service() {
 }
 
 void Fetcher::fetch(int room, const std::string& address, const display::Clip& visit, Arrived arrived) {
+    retire();
+    if (!keyIsSound_)
+        return;
     std::packaged_task<shell::LoadedRoom(const std::stop_token&)> task(
         [room, address, key = publicKey_](const std::stop_token& stop) {
             return loadRoom(room, address, key, stop);
         });
-    retire();
     room_ = room;
     visit_ = visit;
     arrived_ = std::move(arrived);

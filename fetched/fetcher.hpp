@@ -51,6 +51,7 @@ private:
     };
 
     std::string publicKey_;
+    bool keyIsSound_ = true;
     std::ostream& log_;
     Delivery delivery_;
     std::shared_ptr<Waker> waker_;

@@ -1,9 +1,8 @@
 #include "platform/download.hpp"
 
+#include "platform/files.hpp"
+
 #include <curl/curl.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cctype>
@@ -59,51 +58,17 @@ std::filesystem::path pathOf(const std::string& address) {
     return path;
 }
 
-struct Descriptor {
-    int number;
-
-    explicit Descriptor(int opened) : number(opened) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number >= 0)
-            ::close(number);
-    }
-};
-
-/// Only a regular file, since reading a pipe or a device might never end. It is read in pieces, so that it can be
+/// Only a regular file, since reading a pipe or a device might never end. It is read in blocks, so that it can be
 /// given up.
-std::string readFile(const std::filesystem::path& path, const std::stop_token& stop) {
-    constexpr std::size_t piece = 1 << 20;
-    const auto fail = [&](int error) {
-        throw DownloadError(path.string() + ": " + std::generic_category().message(error));
-    };
-    // Opening a pipe for reading would wait for a writer.
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    const int descriptor = file.number;
-    if (descriptor < 0)
-        fail(errno);
-    struct stat facts {};
-    if (::fstat(descriptor, &facts) != 0)
-        fail(errno);
-    if (!S_ISREG(facts.st_mode))
-        throw DownloadError(path.string() + " is not a regular file");
-    if (static_cast<std::uintmax_t>(facts.st_size) > maxDownloadSize)
-        throw DownloadError(tooLarge());
-    std::string bytes;
-    for (;;) {
-        if (stop.stop_requested())
-            throw DownloadError("the download was given up");
-        const std::size_t had = bytes.size();
-        bytes.resize(had + piece);
-        const ssize_t count = ::read(descriptor, bytes.data() + had, piece);
-        if (count < 0 && errno != EINTR)
-            fail(errno);
-        bytes.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-        if (count == 0)
-            return bytes;
-        if (bytes.size() > maxDownloadSize)
+std::string readFileAt(const std::string& address, const std::stop_token& stop) {
+    try {
+        return readFile(pathOf(address), maxDownloadSize, stop);
+    } catch (const std::system_error& error) {
+        if (error.code() == FileRefusal::TooLarge)
             throw DownloadError(tooLarge());
+        if (error.code() == std::errc::operation_canceled)
+            throw DownloadError("the download was given up");
+        throw DownloadError(error.what());
     }
 }
 
@@ -144,7 +109,7 @@ CURLcode perform(CURL* request, const std::stop_token& stop) {
 
 std::string download(const std::string& address, const std::stop_token& stop, const DownloadLimits& limits) {
     if (isFileAddress(address))
-        return readFile(pathOf(address), stop);
+        return readFileAt(address, stop);
     // The library would take it for a web address.
     if (address.find("://") == std::string::npos)
         throw DownloadError(address + " is no https, http or file address");

@@ -81,7 +81,7 @@ std::error_code make_error_code(FileRefusal refusal) {
     return {static_cast<int>(refusal), category};
 }
 
-std::string readFile(const fs::path& path, std::size_t limit) {
+std::string readFile(const fs::path& path, std::size_t limit, const std::stop_token& stop) {
     // Opening a pipe without O_NONBLOCK would wait for a writer.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
@@ -97,6 +97,8 @@ std::string readFile(const fs::path& path, std::size_t limit) {
     std::string bytes;
     std::array<char, 1 << 16> block{};
     for (;;) {
+        if (stop.stop_requested())
+            throw std::system_error(ECANCELED, std::generic_category(), path);
         const ssize_t count = read(file.get(), block.data(), block.size());
         if (count < 0 && errno == EINTR)
             continue;

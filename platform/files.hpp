@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <system_error>
 
@@ -15,9 +16,9 @@ std::error_code make_error_code(FileRefusal refusal);
 
 /// Reads a regular file, or the one that a link leads to, without ever waiting for it. Anything else (a pipe, a
 /// device) is refused, and so is a file of more than `limit` bytes, each with a FileRefusal as the code. A folder
-/// gives EISDIR. Throws std::system_error.
-std::string readFile(const std::filesystem::path& path,
-                     std::size_t limit = std::numeric_limits<std::size_t>::max());
+/// gives EISDIR, and a stop request between two blocks ECANCELED. Throws std::system_error.
+std::string readFile(const std::filesystem::path& path, std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                     const std::stop_token& stop = {});
 
 enum class Durability { Synced, Cached };
 

@@ -19,6 +19,8 @@ void fadeAway(const display::Clip& dialog) {
 } // namespace
 
 void openExitDialog(const display::Clip& dialog, display::Handler quit) {
+    // Takes the alpha over from a fade still under way, which would hide the dialog as it ends.
+    dialog.tween({.alpha = 1}, 0ms);
     dialog.setAlpha(1);
     dialog.show();
     dialog.moveTo(openPosition);

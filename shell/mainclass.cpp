@@ -50,7 +50,9 @@ std::string Mainclass::screen() const {
 }
 
 std::shared_ptr<const RunningRoom> Mainclass::room() const {
-    return clip_.frame() == Host ? bgClip_.lock() : nullptr;
+    if (clip_.frame() != Host)
+        return nullptr;
+    return (lev_ < firstFetchedRoom ? bgClip_ : fetched_).lock();
 }
 
 void Mainclass::bind(const Clip& clip) {
@@ -98,7 +100,6 @@ void Mainclass::showRoomSelection() {
 }
 
 void Mainclass::showRoomHost() {
-    bgClip_.reset();
     clip_["ophide"].hide();
     clip_["options"].show();
 
@@ -126,7 +127,8 @@ void Mainclass::startFunc(RoomHost& host) {
 
 void Mainclass::enterRoom(const LoadedRoom& room, RoomHost& host) {
     clip_["loader_mc"].hide();
-    bgClip_ = room.create(clip_["cont_mc"], room.content, host);
+    // A fetched room stands in the same holder, but is no built-in room.
+    (lev_ < firstFetchedRoom ? bgClip_ : fetched_) = room.create(clip_["cont_mc"], room.content, host);
 }
 
 void Mainclass::showRoomCompleted() {

@@ -61,7 +61,8 @@ private:
     display::Clip clip_;
     /// The room chosen last. Until the first choice, one on the last page, so that room selection opens there.
     int lev_ = 18;
-    std::weak_ptr<RunningRoom> bgClip_; ///< The room of the latest visit.
+    std::weak_ptr<RunningRoom> bgClip_;  ///< The built-in room of the latest visit to one. It goes with that visit.
+    std::weak_ptr<RunningRoom> fetched_; ///< The same for fetched rooms.
     bool hasQuit_ = false;
 };
 

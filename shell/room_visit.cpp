@@ -27,10 +27,16 @@ void RoomVisit::pause() {
 void RoomVisit::resume() {
     if (state_ == State::Paused)
         state_ = State::Stopped;
-    startClock();
+    if (asked_)
+        run();
 }
 
 void RoomVisit::startClock() {
+    asked_ = true;
+    run();
+}
+
+void RoomVisit::run() {
     if (state_ != State::Stopped)
         return;
     state_ = State::Running;

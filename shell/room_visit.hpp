@@ -16,7 +16,7 @@ public:
               const nature::Chance& chance);
 
     void pause();
-    /// Starts the clock even if the room has not arrived yet.
+    /// Starts the clock again, if the room has started it: a room that has not arrived yet counts no time.
     void resume();
 
     void coverOptions(bool covered) override { ophide_.setVisible(covered); }
@@ -35,6 +35,7 @@ public:
 private:
     enum class State { Stopped, Running, Paused, Completed };
 
+    void run();
     void score();
     void save();
 
@@ -47,6 +48,7 @@ private:
     AdRequests& ads_;
     const nature::Chance& chance_;
     State state_ = State::Stopped;
+    bool asked_ = false; ///< The room has started its clock.
     bool scored_ = false;
     bool saved_ = false;
     display::Timer tId_; ///< The clock's tick.

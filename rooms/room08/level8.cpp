@@ -38,9 +38,20 @@ Step takesObjects(std::string path) {
     return target(anyTarget, std::move(path));
 }
 
+/// Once emptied, it is seen standing open from everywhere else; its own close-up finds it shut again, as at first.
+Step standsOpen(std::string prop, Condition emptied, int frame, std::string closeUp) {
+    return when(std::move(emptied) && !onView(std::move(closeUp)), showFrame(std::move(prop), frame));
+}
+
 /// Most views are the same scene from nearer or farther, so each keeps all of it up to date.
 Step refreshScene() {
-    return {pictureOf(Lodestone),
+    return {standsOpen("cupboard", n(Planet) && !secondDoorOpen, 2, "page9"),
+            standsOpen("turning_pot", n(Clockwork) && !potLidReplaced, 5, "page4"),
+            standsOpen("com_pass", n(RightCrank), 4, "com_page"),
+            standsOpen("dial_cabinet", n(CometChart), 2, "page14"),
+            standsOpen("drawer1", n(Eyepiece), 2, "page25"),
+            standsOpen("drawer2", n(Inkwell), 2, "page24"),
+            pictureOf(Lodestone),
             pictureOf(Almanac),
             pictureOfPiece(Glass, 1),
             when(leftShutterOpen, {showFrame("handle1", 3), showFrame("sun_mc", 2)}),
@@ -99,7 +110,7 @@ std::vector<View> views() {
 
 std::vector<Panel> panels() {
     const Step deselect = [](const Scene& scene) { scene.room.deselect(); };
-    return {
+    std::vector<Panel> panels = {
         {.object = Almanac, .number = 1, .onClose = {when(g(6), setLook(Almanac, 2)), when(n(Lens), deselect)}},
         {.object = StarChart, .number = 2, .onClose = when(g(20), setLook(StarChart, 4))},
         {.object = CometChart, .number = 3, .onClose = when(g(8), setLook(CometChart, 4))},
@@ -111,6 +122,10 @@ std::vector<Panel> panels() {
          .number = 5,
          .onClose = {when(e(6), setLook(Clockwork, 2)), when(n(LeftCrank), deselect)}},
     };
+    // The object that opened a panel stays selected while it is open.
+    for (Panel& panel : panels)
+        panel.keepsSelection = true;
+    return panels;
 }
 
 std::vector<UseRule> useRules() {
@@ -298,7 +313,7 @@ Variant variant() {
     variant.names.bar = "inv_box";
     variant.names.sequenceBlocker = variant.names.panelBlocker;
     variant.paging.startShade = std::nullopt;
-    variant.startDelay = 0ms;
+    variant.startDelay = std::nullopt;
     variant.panels.closeOn = Event::Down;
     variant.panels.keepsSelection = true;
     variant.miss = Miss::Keeps;

@@ -22,7 +22,7 @@ void wireNeedle(const Scene& scene) {
         if (angle > 180)
             angle -= 360;
         scene["needle"].setRotation(angle);
-        scene["bolt"].goTo(opensAt(angle) ? 2 : 1);
+        // The bolt is drawn back only when the lock is next shown.
         scene.room.set(needleSet, opensAt(angle));
         if (opensAt(angle))
             scene.room.host().interAdFun();

@@ -2,6 +2,8 @@
 #include "engine/engine.hpp"
 #include "rooms/room09/objects.hpp"
 
+#include <cmath>
+
 namespace tallowby::rooms {
 
 namespace room09 {
@@ -25,6 +27,30 @@ const Flag lensFitted = use(8);
 
 constexpr int magnetFitted = 62;
 
+/// Where the tall clock's hand was last let go, as a bearing, so that it is seen there from farther off too.
+constexpr Family handLeftAt{"hand"};
+constexpr int handOffset = 20; ///< The hand's drawing points this far short of its rotation.
+
+template <class Action>
+void forEachBearing(Action action) {
+    for (int bearing = -180; bearing <= 180; ++bearing)
+        action(bearing);
+}
+
+void rememberHand(const Scene& scene) {
+    const int bearing = static_cast<int>(std::lround(scene["bigneedle"].pose().rotation)) - handOffset;
+    forEachBearing([&](int other) { scene.room.set(handLeftAt(other), false); });
+    scene.room.set(handLeftAt((bearing + 540) % 360 - 180));
+}
+
+/// The copies of the tall clock show its hand where the close-up left it, until it stands on the star for good.
+void handAsLeft(const Scene& scene) {
+    forEachBearing([&](int bearing) {
+        if (scene.room.has(handLeftAt(bearing)))
+            scene["?bigmagclock.hand"].setRotation(bearing);
+    });
+}
+
 /// Most views are the same scene from nearer or farther, so each keeps all of it up to date.
 View ofShop(std::string label, Step script = {}) {
     return {.label = std::move(label),
@@ -37,7 +63,7 @@ View ofShop(std::string label, Step script = {}) {
                        when(lensFitted, showFrame("rayframe", 3)),
                        when(candleLit && lensFitted, showFrame("rayframe", 4)),
                        when(rayComplete, showFrame("rayframe", 5)), when(use(4), showFrame("rayframe.mirror1", 6)),
-                       when(use(5), showFrame("door", 4)), std::move(script)}};
+                       when(use(5), showFrame("door", 4)), handAsLeft, std::move(script)}};
 }
 
 std::vector<View> views() {
@@ -203,11 +229,12 @@ Step wallClock() {
 }
 
 Step magneticClock() {
-    return dragHands({{.name = "bigneedle", .offset = 20}},
-                     {.start = 300ms,
-                      .gate = clockStopped,
-                      .delay = 200ms,
-                      .solved = {set(openmagclk), goToView("s15"), interstitial()}});
+    return dragHands(
+        {{.name = "bigneedle", .offset = handOffset, .onRight = rememberHand, .onWrong = rememberHand}},
+        {.start = 300ms,
+         .gate = clockStopped,
+         .delay = 200ms,
+         .solved = {set(openmagclk), goToView("s15"), interstitial()}});
 }
 
 Behaviours behaviours() {
@@ -251,6 +278,8 @@ Variant variant() {
     variant.names.panelBlocker = "panel_stop";
     variant.paging = plainPaging(6);
     variant.objectGlow = variant.slotGlow = {.blur = 7, .strength = 7, .quality = 7};
+    // The start takes down only the sequences' blocker, below.
+    variant.startLiftsBlockers = false;
     return variant;
 }
 
@@ -267,7 +296,9 @@ engine::RoomDefinition level9() {
             .useRules = useRules(),
             .freeRules = freeRules(),
             .behaviours = behaviours(),
-            .completion = {.savesFirst = false, .interstitial = true, .hidesBack = true, .stopsClock = false}};
+            .completion = {.savesFirst = false, .interstitial = true, .hidesBack = true, .stopsClock = false},
+            // Every run of the start takes down the sequences' blocker.
+            .onStart = lift()};
 }
 
 } // namespace tallowby::rooms

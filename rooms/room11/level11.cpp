@@ -113,7 +113,7 @@ Panel holder(int number, Object object, Object gives, Step look = {}) {
 }
 
 std::vector<Panel> panels() {
-    return {
+    std::vector<Panel> panels = {
         holder(1, PencilTin, DrawerKey),
         {.object = Timetable,
          .number = 2,
@@ -129,6 +129,10 @@ std::vector<Panel> panels() {
          .onClose = when(mapUnrolled, setLook(Map, 2))},
         holder(8, PocketGlobe, DoorKey, when(a(13), setLook(PocketGlobe, 2))),
     };
+    // The object that opened a panel stays selected while it is open, but for the first panel's.
+    for (Panel& panel : panels)
+        panel.keepsSelection = panel.number != 1;
+    return panels;
 }
 
 /// Objects leave the bar through the removal table alone.
@@ -288,7 +292,7 @@ Variant variant() {
     variant.names.panelBlocker = variant.names.sequenceBlocker = "stop_panel";
     variant.names.panelSuffix = "";
     variant.startDelay = 0ms;
-    variant.panels.keepsSelection = variant.panels.keepsObjectGlow = true;
+    variant.panels.keepsSelection = variant.panels.keepsPanelObjects = variant.panels.keepsObjectGlow = true;
     return variant;
 }
 

@@ -98,6 +98,16 @@ TEST_F(Display, ATapPassesDecorationRisesToParentsAndStopsAtABlocker) {
     EXPECT_EQ(taken(), "");
 }
 
+TEST_F(Display, WiringAnEventAgainReplacesWhatItDidWhateverTheHandler) {
+    prop["lid"].on(Event::Down, note("first"));
+    prop["lid"].on(Event::Down, note("second"));
+    tap({120, 120});
+    prop["lid"].on(Event::Down, [this] { log += "third "; });
+    prop["lid"].on(Event::Click, note("click"));
+    tap({120, 120});
+    EXPECT_EQ(taken(), "second third click ");
+}
+
 TEST_F(Display, AClickIsDownAndUpOnOneInstance) {
     prop["lid"].on(Event::Click, note("click"));
     prop["lid"].on(Event::Over, note("over"));

@@ -38,7 +38,7 @@ protected:
             {"zoom2", "zoom1"}};
     }
 
-    void enter() {
+    void enter(display::Time settle = 10ms) {
         static const auto content =
             test::baked(R"svg(
             <g t:views="bg1 zoom1 zoom2"/><use href="#back"/><use href="#panel-blocker"/><use href="#panel" t:with="n=1"/>
@@ -51,7 +51,7 @@ protected:
                             <g t:name="hand" t:hit="0 -10 100 20"><g t:name="hit" t:hit="90 -5 10 10"/></g><g t:name="hit1" t:hit="-10 80 20 30"/></g>)svg"},
                          {"zoom2", ""}});
         room = Room::enter(stage.root(), content, std::make_shared<RoomDefinition>(definition), host).lock();
-        stage.advance(10ms);
+        stage.advance(settle);
     }
 
     /// Enters, and goes to the view whose prop has this behaviour.
@@ -104,6 +104,18 @@ TEST_F(Engine, BackLeadsToEachViewsParentAndTheClockStartsOnce) {
     EXPECT_EQ(host.calls, "start ");
 }
 
+TEST_F(Engine, TheStartWaitsItsDelayOrComesAsTheMainViewIsShown) {
+    enter(9ms);
+    EXPECT_EQ(host.calls, "");
+    stage.advance(1ms);
+    EXPECT_EQ(host.calls, "start ");
+
+    definition.variant.startDelay = std::nullopt;
+    host.calls.clear();
+    enter(0ms);
+    EXPECT_EQ(host.calls, "start ");
+}
+
 TEST_F(Engine, TheBarPagesAndStaysPacked) {
     enter();
     take(2, 6);
@@ -136,6 +148,129 @@ TEST_F(Engine, AWrongObjectChangesNothingAndARuleDealsWithTheRightOne) {
     EXPECT_THAT(inSight(), ElementsAre(2, 5));
     run(giveBack(4));
     EXPECT_THAT(inSight(), ElementsAre(2, 4, 5));
+}
+
+TEST_F(Engine, AWrongObjectIsDroppedOrKeptWithOrWithoutItsGlowAsTheVariantSays) {
+    const struct {
+        Miss miss;
+        int selected;
+        bool lit;
+    } cases[] = {{Miss::Deselects, 0, false}, {Miss::KeepsUnlit, 2, false}, {Miss::Keeps, 2, true}};
+    for (const auto& [miss, selected, lit] : cases) {
+        definition.variant.miss = miss;
+        enter();
+        take(2, 2);
+        select(2);
+        tap("hitstobj1");
+        EXPECT_EQ(room->selected(), selected) << static_cast<int>(miss);
+        EXPECT_EQ(room->bar().object(2).glow().has_value(), lit) << static_cast<int>(miss);
+        room->clip().remove();
+    }
+}
+
+TEST_F(Engine, TheBackButtonActsOnItsEventAlone) {
+    for (const display::Event event : {display::Event::Down, display::Event::Click}) {
+        definition.variant.backOn = event;
+        enter();
+        tap("hit1");
+        stage.advance(100ms);
+        const auto at = stage.pointer().reach(clip("back_btn"));
+        ASSERT_TRUE(at);
+        stage.pointer().down(*at);
+        EXPECT_EQ(room->view(), event == display::Event::Down ? "bg1" : "zoom1");
+        stage.pointer().up(*at);
+        EXPECT_EQ(room->view(), "bg1");
+        room->clip().remove();
+    }
+}
+
+TEST_F(Engine, TheStartEndsWhatPropsBlockedOnlyWhereTheVariantSays) {
+    for (const bool lifts : {true, false}) {
+        definition.variant.startLiftsBlockers = lifts;
+        enter();
+        tap("hit1");
+        room->blockers().raise(Blocker::Panel, room->bar().object(1));
+        run(goToView("bg1"));
+        stage.advance(10ms);
+        EXPECT_NE(clip("panel_stop_mc").visible(), lifts);
+        room->clip().remove();
+    }
+}
+
+TEST_F(Engine, AnObjectSelectedInAPanelStaysSelectedAfterItOnlyWhereTheStyleSays) {
+    for (const bool keeps : {true, false}) {
+        definition.variant.panels.keepsSelection = keeps;
+        enter();
+        take(1, 2);
+        select(1);
+        stage.advance(500ms);
+        select(2);
+        tap("panel1.close1");
+        stage.advance(600ms);
+        EXPECT_EQ(room->selected(), keeps ? 2 : 0);
+        room->clip().remove();
+    }
+}
+
+TEST_F(Engine, AStartUnderAnOpenPanelCoversTheOptionsAgainWhereTheStyleCoversThem) {
+    for (const bool covers : {true, false}) {
+        definition.variant.panels.coversOptions = covers;
+        enter();
+        take(1, 1);
+        select(1);
+        stage.advance(500ms);
+        host.covered = false;
+        run(goToView("bg1"));
+        stage.advance(10ms);
+        EXPECT_EQ(host.covered, covers);
+        room->clip().remove();
+    }
+}
+
+TEST_F(Engine, TwoTapsSwapTilesAndADeadTileTakesNone) {
+    const auto frames = [&] {
+        std::vector<int> shown;
+        for (int tile = 1; tile <= 3; ++tile)
+            shown.push_back(clip(numbered("prop.s", tile)).frame());
+        return shown;
+    };
+    const auto deal = [&](const std::vector<int>& shown) {
+        for (int tile = 1; tile <= 3; ++tile)
+            clip(numbered("prop.s", tile)).goTo(shown[tile - 1]);
+    };
+    const auto swap = [](std::vector<int> deadTiles) {
+        return tileSwap({.tiles = 3, .dealt = false, .deadTiles = std::move(deadTiles)},
+                        {.start = std::nullopt, .solved = set(open(1))});
+    };
+    // A dead tile takes no tap, so it is pressed where it is drawn.
+    const auto press = [&](const char* tile) {
+        const display::Point at = clip(tile).bounds().centre();
+        stage.pointer().down(at);
+        stage.pointer().up(at);
+    };
+    enterAt(swap({}));
+    deal({1, 3, 2});
+    press("prop.s2");
+    EXPECT_THAT(frames(), ElementsAre(1, 3, 2)) << "the first tap only chooses";
+    press("prop.s2");
+    EXPECT_THAT(frames(), ElementsAre(1, 3, 2)) << "choosing the same tile again swaps nothing";
+    press("prop.s1");
+    press("prop.s2");
+    EXPECT_THAT(frames(), ElementsAre(3, 1, 2));
+    press("prop.s1");
+    press("prop.s2");
+    press("prop.s2");
+    press("prop.s3");
+    EXPECT_THAT(frames(), ElementsAre(1, 2, 3));
+    stage.advance(300ms);
+    EXPECT_TRUE(room->has(open(1)));
+    room->clip().remove();
+
+    enterAt(swap({1}));
+    deal({2, 1, 3});
+    for (const char* tile : {"prop.s1", "prop.s2", "prop.s3"})
+        press(tile);
+    EXPECT_THAT(frames(), ElementsAre(2, 3, 1)) << "the dead tile neither chooses nor swaps";
 }
 
 TEST_F(Engine, AStackIsSpentOnlyOnceComplete) {

@@ -64,11 +64,12 @@ std::string signedPackage(const platform::ArchiveFiles& files) {
     return fetched::seal(platform::writeArchive(files), cellarRoom, testKeys().privateKey);
 }
 
-std::unique_ptr<drive::Driver> chooseRoomAt(const std::string& address, fetched::Delivery delivery) {
+std::unique_ptr<drive::Driver> chooseRoomAt(const std::string& address, fetched::Delivery delivery,
+                                            const std::optional<std::string>& publicKey) {
     const ScratchFolder folder;
     json settings;
     settings["fetchedRooms"]["addresses"][std::to_string(cellarRoom)] = address;
-    settings["fetchedRooms"]["publicKey"] = testKeys().publicKey;
+    settings["fetchedRooms"]["publicKey"] = publicKey.value_or(testKeys().publicKey);
     platform::replaceFile(folder / "settings.json", settings.dump(), platform::Durability::Cached);
 
     auto game = std::make_unique<drive::Driver>(

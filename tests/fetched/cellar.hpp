@@ -22,8 +22,10 @@ platform::ArchiveFiles crowdedCellar(int copies, int layers);
 const platform::KeyPair& testKeys();
 std::string signedPackage(const platform::ArchiveFiles& files);
 
-/// A game in which the player has just chosen the cellar's room, to be fetched from this address.
+/// A game in which the player has just chosen the cellar's room, to be fetched from this address. The public key is
+/// that of testKeys() unless given.
 std::unique_ptr<drive::Driver> chooseRoomAt(const std::string& address,
-                                            fetched::Delivery delivery = fetched::Delivery::Awaited);
+                                            fetched::Delivery delivery = fetched::Delivery::Awaited,
+                                            const std::optional<std::string>& publicKey = std::nullopt);
 
 } // namespace tallowby::test

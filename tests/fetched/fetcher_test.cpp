@@ -204,6 +204,19 @@ TEST_F(Fetching, AFailureLeavesTheIndicatorUpAndWritesOneLine) {
     }
 }
 
+TEST_F(Fetching, AnUnusableKeyIsSaidOnceAtTheStartAndNoRoomIsLetIn) {
+    testing::internal::CaptureStderr();
+    const auto game = chooseRoomAt(serve(package), fetched::Delivery::Awaited, "not a key");
+    game->wait(3s);
+    chooseAgain(*game);
+    game->wait(3s);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("fetched rooms cannot be shown"));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1);
+    EXPECT_TRUE(game->find("loader_mc").visible());
+    EXPECT_EQ(game->state().room, 0);
+}
+
 // A game that waited for this server would never end the test.
 TEST_F(Fetching, ASilentServerHoldsUpNeitherTheGameNorItsEnd) {
     auto game = chooseRoomAt(stall(), fetched::Delivery::WhenReady);
@@ -278,7 +291,7 @@ TEST_F(Fetching, AFileAddressMustNameARegularFile) {
             close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK)); // lets a reader that waits for a writer go on
         EXPECT_TRUE(ended);
         fetcher.deliver();
-        EXPECT_THAT(log.str(), HasSubstr(file.string() + " is not a regular file"));
+        EXPECT_THAT(log.str(), HasSubstr(file.string() + ": not a regular file"));
     }
 }
 

@@ -132,6 +132,7 @@ TEST_P(EveryRoom, HasNoDeadEnd) {
     const char* wanted = std::getenv("TALLOWBY_SEEDS");
     for (int seed = 1; seed <= (wanted ? std::stoi(wanted) : 5) && !HasFailure(); ++seed) {
         Player player(GetParam(), seed);
+        player.mayRetry = true;
         Monkey monkey(player, seed);
         const auto meddle = [&](int inputs) {
             for (; inputs > 0 && !player.hasWon() && !HasFailure(); --inputs) {

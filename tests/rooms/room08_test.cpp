@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace tallowby::test {
 namespace {
 
@@ -34,6 +36,31 @@ TEST(Room8, TheNeedleOpensOnItsSixthAndSeventeenthStepsOnly) {
     for (int taps = 1; taps <= 30; ++taps) {
         player.tap("needle");
         EXPECT_EQ(player.has(needleSet), taps == 6 || taps == 17) << taps;
+    }
+}
+
+TEST(Room8, TheNeedleLockLooksOpenOnlyOnceItIsShownAgain) {
+    Player player(8);
+    player.playUntil(cometChartSeen);
+    player.goTo("astro_page");
+    for (int taps = 0; taps < 6; ++taps)
+        player.tap("needle");
+    ASSERT_TRUE(player.has(needleSet));
+    EXPECT_EQ(player.frame("needle_lock"), 1);
+    player.goTo("page9");
+    player.goTo("astro_page");
+    EXPECT_EQ(player.frame("needle_lock"), 2);
+}
+
+TEST(Room8, WhatHasBeenEmptiedIsSeenOpenFromTheMainView) {
+    const std::tuple<Object, const char*, int> emptied[] = {
+        {RightCrank, "com_pass", 4}, {Clockwork, "turning_pot", 5}, {CometChart, "dial_cabinet", 2},
+        {Planet, "cupboard", 2},     {Eyepiece, "drawer1", 2},      {Inkwell, "drawer2", 2}};
+    for (const auto& [object, prop, frame] : emptied) {
+        Player player(8);
+        player.playUntil(n(object));
+        player.goTo("main_page");
+        EXPECT_EQ(player.frame(prop), frame) << prop;
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tallowby::test {
 namespace {
 
@@ -52,9 +54,44 @@ TEST(Room9, TheMagneticHandCannotBeReachedWithoutTheMagnet) {
     EXPECT_FALSE(player.driver.reach("bigneedle"));
 }
 
-TEST(Room9, TheLensMayBeFittedBeforeTheCandleIsLit) {
+TEST(Room9, TheTallClockIsSeenFromAfarWithItsHandWhereItWasLeft) {
     Player player(9);
-    constexpr std::size_t lightingTheCandle = 6;
+    player.playUntil(engine::use(7));
+    player.goTo("s16");
+    player.wait(1s);
+    const display::Point offTheStar{540 + 150 * std::cos(display::radians(60)),
+                                    262 + 150 * std::sin(display::radians(60))};
+    player.drag("bigneedle", {offTheStar});
+    player.goTo("s15");
+    ASSERT_FALSE(player.has({"openmagclk"}));
+    EXPECT_NEAR(player.clip("bigmagclock.hand").pose().rotation, 60, 1);
+    player.goTo("bg1");
+    EXPECT_NEAR(player.clip("bigmagclock.hand").pose().rotation, 60, 1);
+}
+
+// The lens goes into the ring before the start that follows the return to the main view has run.
+TEST(Room9, TheStartAfterAReturnToTheMainViewTakesDownTheSequenceBlocker) {
+    Player player(9);
+    player.playUntil(taken(Lens));
+    ASSERT_TRUE(player.has(engine::use(1)));
+    player.tap("backbtn");
+    ASSERT_EQ(player.status().view, "bg1");
+    player.select(Lens);
+    player.tap("hitobj8");
+    ASSERT_TRUE(player.clip("stop_mc").visible());
+    player.wait(20ms);
+    EXPECT_FALSE(player.clip("stop_mc").visible());
+}
+
+TEST(Room9, TheLensMayBeFittedBeforeTheCandleIsLit) {
+    // The goal that lights the candle, whichever it is.
+    Player first(9);
+    std::size_t lightingTheCandle = 0;
+    while (!first.has(engine::use(1)))
+        first.achieve(lightingTheCandle++);
+    --lightingTheCandle;
+
+    Player player(9);
     for (std::size_t goal = 0; !player.has(engine::use(8)); ++goal)
         if (goal != lightingTheCandle)
             player.achieve(goal);

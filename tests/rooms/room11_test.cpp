@@ -26,6 +26,17 @@ TEST(Room11, ATimetableFreedWhileItsPanelIsOpenStaysGone) {
     EXPECT_FALSE(player.object(Timetable).visible());
 }
 
+TEST(Room11, AnObjectStaysSelectedWhileItsPanelIsOpenButThePencilTins) {
+    Player player(11);
+    player.playUntil(taken(Timetable));
+    player.goTo(Timetable);
+    EXPECT_EQ(player.status().selected, Timetable);
+    player.closePanel();
+    EXPECT_EQ(player.status().selected, Timetable);
+    player.goTo(PencilTin);
+    EXPECT_EQ(player.status().selected, 0);
+}
+
 TEST(Room11, TheDrawerLeavesTheBlockerOfAnOpenPanel) {
     Player player(11);
     player.playUntil(taken(DrawerKey));

@@ -102,6 +102,19 @@ TEST_F(Visit, AFetchedRoomArrivesOnlyInTheVisitThatAskedForIt) {
     EXPECT_EQ(seconds(18), 5);
 }
 
+TEST_F(Visit, AFetchedRoomCountsNoTimeUntilItHasArrived) {
+    goToTitle();
+    game->tap("play_btn");
+    choose(17);
+    openOptions();
+    game->tap("closeOp");
+    game->wait(1min);
+    EXPECT_EQ(seconds(17), 0);
+    deliverDownload();
+    game->wait(2500ms);
+    EXPECT_EQ(seconds(17), 2);
+}
+
 TEST_F(Visit, ACompletionSavesOnceWithTheScoreInWhicheverOrderTheRoomAsks) {
     const struct {
         int room;

@@ -38,6 +38,13 @@ TEST_F(Screens, TheExitDialogFadesOnNoAndQuitsOnYes) {
     game->back();
     EXPECT_EQ(game->find("gamesClose_mc").pose().alpha, 1);
     EXPECT_EQ(screen(), "playPage");
+    // Asked for again while it fades, it stays.
+    game->tap("no_btn");
+    game->wait(300ms);
+    game->back();
+    game->wait(1s);
+    EXPECT_TRUE(game->reach("yes_btn"));
+    EXPECT_EQ(game->find("gamesClose_mc").pose().alpha, 1);
     game->tap("yes_btn");
     EXPECT_TRUE(mainclass().hasQuit());
     EXPECT_FALSE(audio().playing);

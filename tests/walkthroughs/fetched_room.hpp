@@ -9,5 +9,7 @@ namespace tallowby::test {
 /// Read from the signed package that the build has made, as the game reads it.
 fetched::RoomPackage fetchedPackageOf(int room);
 engine::RoomDefinition fetchedDefinitionOf(int room);
+/// The number of the object that the room's description names so.
+int fetchedObject(int room, std::string_view name);
 
 } // namespace tallowby::test

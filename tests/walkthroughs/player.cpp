@@ -1,5 +1,6 @@
 #include "tests/walkthroughs/player.hpp"
 
+#include "engine/bar.hpp"
 #include "rooms/registry.hpp"
 
 #include <algorithm>
@@ -133,7 +134,7 @@ void Player::select(int number) {
     if (!driver.reach(path)) {
         while (driver.reach("prev_inv"))
             tap("prev_inv");
-        for (auto page = (slot - bar.begin()) / 5; page > 0; --page)
+        for (auto page = (slot - bar.begin()) / engine::Bar::slotsPerPage; page > 0; --page)
             tap("next_inv");
     }
     tap(path);
@@ -234,12 +235,18 @@ void Player::achieve(std::size_t index) {
     for (int tries = 0, failures = 0; !hasWon() && !goal.done.holds(*this); ++tries) {
         if (tries == maxTries || failures == 3)
             throw DriveError("goal " + std::to_string(index + 1) + " of the walkthrough fails: " + trouble);
+        if (tries == 1 && !mayRetry && !goal.repeats)
+            throw DriveError("goal " + std::to_string(index + 1) + " of the walkthrough needs a second attempt");
         try {
             goTo(goal.place);
             if (!goal.done.holds(*this))
                 goal.act(*this);
             onActed(*this);
-            waitUntil(goal.done, tries % 5 == 4 ? 1500ms : 400ms);
+            // One attempt must do, unless it is one step of many or something meddles; it may take its time.
+            const bool oneOfMany = goal.repeats || mayRetry;
+            waitUntil(goal.done, !oneOfMany ? patience : tries % 5 == 4 ? 1500ms : 400ms);
+            // A solve that is under way ends its own delay first.
+            waitUntil([](Player& player) { return player.status().solving.empty(); }, patience);
         } catch (const DriveError& error) {
             trouble = error.what();
             ++failures;

@@ -58,6 +58,8 @@ public:
     Act onActed = [](Player&) {};
     /// The goal that `achieve` is meeting, if any.
     const Goal* pursued = nullptr;
+    /// Whether a goal may take more than one attempt: only where something else meddles with the room.
+    bool mayRetry = false;
 
 private:
     display::Point waitToReach(const std::string& path);

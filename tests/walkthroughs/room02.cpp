@@ -84,7 +84,7 @@ Walkthrough signalBox() {
                     tapOn(FuseCrate, "panel1.objj.thing14", fuseTaken(14)),
                     tapOn(FuseCrate, "panel1.objj.thing15", fuseTaken(15)),
                     tapOn(FuseCrate, "panel1.objj.thing16", fuseTaken(16)),
-                    useOn(Fuses, "zoom26", 9, use(12)),
+                    repeatedly(useOn(Fuses, "zoom26", 9, use(12))),
                     {use(13), "zoom26", setSignals},
                     take(Tablet, "zoom26"),
                     take(Cutters, "zoom26"),

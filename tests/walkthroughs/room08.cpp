@@ -10,11 +10,11 @@ using namespace rooms::room08;
 /// Taps the last of these that is within reach, so each attempt gets one step further into whatever is being
 /// opened.
 Goal workThrough(Place place, std::vector<std::string> parts, Done done) {
-    return {std::move(done), std::move(place), [parts = std::move(parts)](Player& player) {
-                for (auto part = parts.rbegin(); part != parts.rend(); ++part)
-                    if (player.driver.reach(*part))
-                        return player.tap(*part);
-            }};
+    return repeatedly({std::move(done), std::move(place), [parts = std::move(parts)](Player& player) {
+                           for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+                               if (player.driver.reach(*part))
+                                   return player.tap(*part);
+                       }});
 }
 
 /// These locks test every tap, so no dial needs to go round again.

@@ -124,7 +124,7 @@ Walkthrough booth() {
                 takePiece("zoom41", "gg", 13),
                 takePiece("zoom41", "gg", 14),
                 takePiece("zoom41", "gg", 15),
-                useOn(Tokens, "zoom40", 11, use(14)),
+                repeatedly(useOn(Tokens, "zoom40", 11, use(14))),
 
                 take(ExitKey, "zoom38"),
                 useOn(ExitKey, "zoom43", 16, use(16)),

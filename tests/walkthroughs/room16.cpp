@@ -4,30 +4,31 @@
 namespace tallowby::test {
 namespace {
 
-/// In the order of content/room16/room.json.
-enum Object { Bag = 1, Mitt, Tile, Key };
-
 /// By way of the bag, which shows the picture that the tiles make.
-Goal sortMill() {
+Goal sortMill(int bag) {
     const Goal sort = sortTiles("hatch", "millTiles", inOrder(12), Flag{"hatchOpen"});
-    return {sort.done, Bag, [sort](Player& player) {
+    return {sort.done, bag, [sort](Player& player) {
                 player.goTo(sort.place);
                 sort.act(player);
             }};
 }
 
 Walkthrough bakery() {
+    const int bag = fetchedObject(16, "bag");
+    const int mitt = fetchedObject(16, "mitt");
+    const int tile = fetchedObject(16, "tile");
+    const int key = fetchedObject(16, "key");
     return {.room = fetchedDefinitionOf(16),
             .goals = {
-                take(Mitt, "shelves"),
-                useOn(Mitt, "oven", 1, Flag{"ovenOpen"}),
+                take(mitt, "shelves"),
+                useOn(mitt, "oven", 1, Flag{"ovenOpen"}),
                 setDials("bin", "binLock", {4, 6, 2, 5}, Flag{"binOpen"}),
-                take(Bag, "bin"),
-                take(Tile, "bin"),
-                useOn(Tile, "hatch", 2, Flag{"tileFitted"}),
-                sortMill(),
-                take(Key, "hatch"),
-                useOn(Key, "door", 3, Flag{"doorOpen"}),
+                take(bag, "bin"),
+                take(tile, "bin"),
+                useOn(tile, "hatch", 2, Flag{"tileFitted"}),
+                sortMill(bag),
+                take(key, "hatch"),
+                useOn(key, "door", 3, Flag{"doorOpen"}),
             }};
 }
 

@@ -4,16 +4,16 @@
 namespace tallowby::test {
 namespace {
 
-enum Object { Rag = 1, OilCan };
-
 Walkthrough lampRoom() {
+    const int rag = fetchedObject(17, "rag");
+    const int oilCan = fetchedObject(17, "oilCan");
     return {.room = fetchedDefinitionOf(17),
             .goals = {
-                take(Rag, "locker"),
-                useOn(Rag, "pane", 1, Flag{"wiped"}),
+                take(rag, "locker"),
+                useOn(rag, "pane", 1, Flag{"wiped"}),
                 setDials("locker", "flagLock", {4, 6, 3, 5}, Flag{"lockerOpen"}),
-                take(OilCan, "locker"),
-                useOn(OilCan, "lamp", 2, Flag{"lit"}),
+                take(oilCan, "locker"),
+                useOn(oilCan, "lamp", 2, Flag{"lit"}),
                 setDials("door", "ringLock", {3, 5, 2, 4}, Flag{"doorOpen"}),
             }};
 }

@@ -4,14 +4,13 @@
 namespace tallowby::test {
 namespace {
 
-enum Object { Crank = 1 };
-
 Walkthrough wings() {
+    const int crank = fetchedObject(18, "crank");
     return {.room = fetchedDefinitionOf(18),
             .goals = {
                 sortTiles("flat", "scenery", inOrder(9), Flag{"sorted"}),
-                take(Crank, "flat"),
-                useOn(Crank, "winch", 1, Flag{"wound"}),
+                take(crank, "flat"),
+                useOn(crank, "winch", 1, Flag{"wound"}),
                 setDials("door", "puppetLock", {3, 1, 4, 2}, Flag{"doorOpen"}),
             }};
 }

@@ -4,18 +4,19 @@
 namespace tallowby::test {
 namespace {
 
-enum Object { Pestle = 1, Prescription, Weight };
-
 Walkthrough apothecary() {
+    const int pestle = fetchedObject(19, "pestle");
+    const int prescription = fetchedObject(19, "prescription");
+    const int weight = fetchedObject(19, "weight");
     return {.room = fetchedDefinitionOf(19),
             .goals = {
-                take(Pestle, "jars"),
-                useOn(Pestle, "mortar", 1, Flag{"crushed"}),
-                take(Prescription, "mortar"),
-                tapOn(Prescription, "fold", Flag{"read"}),
+                take(pestle, "jars"),
+                useOn(pestle, "mortar", 1, Flag{"crushed"}),
+                take(prescription, "mortar"),
+                tapOn(prescription, "fold", Flag{"read"}),
                 setDials("cabinet", "herbLock", {8, 3, 6}, Flag{"cabinetOpen"}),
-                take(Weight, "cabinet"),
-                useOn(Weight, "scales", 2, Flag{"weighed"}),
+                take(weight, "cabinet"),
+                useOn(weight, "scales", 2, Flag{"weighed"}),
                 setDials("door", "bottleLock", {2, 4, 1, 3}, Flag{"doorOpen"}),
             }};
 }

@@ -52,7 +52,13 @@ Goal useOn(int object, Place place, std::string path, Done done) {
 }
 
 Goal tapOn(Place place, std::string path, Done done) {
-    return {std::move(done), std::move(place), [path = std::move(path)](Player& player) { player.tap(path); }};
+    return {std::move(done), std::move(place), [path = std::move(path)](Player& player) { player.tap(path); },
+            true};
+}
+
+Goal repeatedly(Goal goal) {
+    goal.repeats = true;
+    return goal;
 }
 
 Goal visit(Place place, Done done) {

@@ -45,6 +45,7 @@ struct Goal {
     Done done;
     Place place;
     Act act;
+    bool repeats = false; ///< Each attempt is one step of many; otherwise one attempt must do.
 };
 
 /// Paths are tails of instance paths. Where none is given it is the room's name for that pickup or target.
@@ -53,6 +54,8 @@ Goal useOn(int object, Place place, int target, Done done);
 Goal useOn(int object, Place place, std::string path, Done done);
 /// One tap at a time, as often as it takes.
 Goal tapOn(Place place, std::string path, Done done);
+/// The goal, one attempt at a time, as often as it takes: a stack item spent piece by piece, say.
+Goal repeatedly(Goal goal);
 Goal visit(Place place, Done done);
 /// Opens and closes the object's panel until that has freed it.
 Goal putAway(int object);
