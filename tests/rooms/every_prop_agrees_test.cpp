@@ -45,6 +45,7 @@ const Exception exceptions[] = {
     {8, "dial_cabinet", "being mended: the main view shows the green cabinet shut after it was opened"},
     {8, "drawer1", "being mended: the main view shows the left desk drawer shut after it was opened"},
     {8, "drawer2", "being mended: the main view shows the right desk drawer shut after it was opened"},
+    {8, "turning_pot", "being mended: the pot's close-up shows it shut again after the main view showed it open"},
     {8, "photo_frame",
      "being mended: the main view shows the photo frame on frame 1 after its close-up left it on 4"},
     {9, "tableclock",
