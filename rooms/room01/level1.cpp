@@ -209,6 +209,12 @@ Step holdsUnmarked(int object, int frame = 2) {
     return onFrame(frame, unmarked(object));
 }
 
+/// The drawer of keycap 8 is drawn empty from the moment the keycap is taken, as from farther away.
+Step emptyDrawer() {
+    const std::string path = "?" + drawer(3).path;
+    return when(temp(Keycap8) && frameIs(path, 2), showFrame(path, 3));
+}
+
 Behaviours behaviours() {
     return {
         // The cupboard's doors, the drawers and the locked compartments.
@@ -267,7 +273,8 @@ engine::RoomDefinition level1() {
             .useRules = useRules(),
             .behaviours = behaviours(),
             .finished = codeAccepted,
-            .completion = {.beforeScore = 300ms, .afterScore = 0ms}};
+            .completion = {.beforeScore = 300ms, .afterScore = 0ms},
+            .onTake = emptyDrawer()};
 }
 
 } // namespace tallowby::rooms

@@ -1,7 +1,6 @@
 #include "tests/walkthroughs/fetched_room.hpp"
 
 #include "app/resources.hpp"
-#include "fetched/room_package.hpp"
 #include "platform/download.hpp"
 #include "platform/package.hpp"
 
@@ -20,8 +19,12 @@ std::string archiveOf(int room) {
 
 } // namespace
 
+fetched::RoomPackage fetchedPackageOf(int room) {
+    return fetched::readRoom(archiveOf(room), room);
+}
+
 engine::RoomDefinition fetchedDefinitionOf(int room) {
-    return *fetched::readRoom(archiveOf(room), room).definition;
+    return *fetchedPackageOf(room).definition;
 }
 
 int fetchedObject(int room, std::string_view name) {
