@@ -40,16 +40,16 @@ const Exception exceptions[] = {
      "frame 2 with the casket taken draws what frame 3 draws; the views move it on at their next showing"},
     {7, "tab4",
      "frame 2 with the rubbing taken draws what frame 3 draws; the views move it on at their next showing"},
-    {8, "com_pass", "being mended: the main view shows the compass box on frame 3 after its close-up left it on 4"},
-    {8, "cupboard", "being mended: the main view shows the cupboard shut after its close-up opened it"},
-    {8, "dial_cabinet", "being mended: the main view shows the green cabinet shut after it was opened"},
-    {8, "drawer1", "being mended: the main view shows the left desk drawer shut after it was opened"},
-    {8, "drawer2", "being mended: the main view shows the right desk drawer shut after it was opened"},
-    {8, "turning_pot", "being mended: the pot's close-up shows it shut again after the main view showed it open"},
-    {8, "photo_frame",
-     "being mended: the main view shows the photo frame on frame 1 after its close-up left it on 4"},
-    {9, "tableclock",
-     "being mended: the main view shows the table clock where it was, not where its close-up left it"},
+    // The close-ups of room 8 show their props as the room's rules set them at each showing, where the main view
+    // shows them as the player left them.
+    {8, "com_pass", "its close-up sets it afresh at each showing, the main view from what was done"},
+    {8, "cupboard", "its close-up sets it afresh at each showing, the main view from what was done"},
+    {8, "dial_cabinet", "its close-up sets it afresh at each showing, the main view from what was done"},
+    {8, "drawer1", "its close-up sets it afresh at each showing, the main view from what was done"},
+    {8, "drawer2", "its close-up sets it afresh at each showing, the main view from what was done"},
+    {8, "turning_pot", "its close-up sets it afresh at each showing, the main view from what was done"},
+    {8, "photo_frame", "its close-up sets it afresh at each showing, the main view from what was done"},
+    {9, "tableclock", "the clock's close-up puts its hand at rest at each showing; the far views show it set"},
 };
 
 /// An instance that the content stands on a view, or one that such an instance holds on any of its frames.
