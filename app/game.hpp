@@ -4,7 +4,7 @@
 #include "display/stage.hpp"
 #include "fetched/fetcher.hpp"
 #include "platform/input.hpp"
-#include "shell/mainclass.hpp"
+#include "shell/shell.hpp"
 
 namespace tallowby::app {
 
@@ -28,12 +28,12 @@ public:
     bool hasQuit() const { return shell_.hasQuit(); }
     GameStatus status() const;
     display::Stage& stage() { return stage_; }
-    const shell::Mainclass& mainclass() const { return shell_; }
+    const shell::Shell& shell() const { return shell_; }
 
 private:
     display::Stage& stage_;
     fetched::Fetcher& fetcher_;
-    shell::Mainclass shell_;
+    tallowby::shell::Shell shell_;
 };
 
 } // namespace tallowby::app

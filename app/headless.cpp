@@ -16,6 +16,6 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
              .content = std::move(options.content),
              .rooms = std::move(options.rooms),
              .fetchRoom = options.fetchRoom ? std::move(options.fetchRoom) : fetcher_.service(),
-             .chance = nature::seededChance(options.seed)}) {}
+             .chance = chance::seededChance(options.seed)}) {}
 
 } // namespace tallowby::app

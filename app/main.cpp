@@ -49,7 +49,7 @@ void play(Window::Mode mode, const shell::Settings& settings) {
                     .content = app::loadPackage,
                     .rooms = rooms::builtInRooms(),
                     .fetchRoom = fetcher.service(),
-                    .chance = nature::seededChance(std::random_device()())});
+                    .chance = chance::seededChance(std::random_device()())});
     app::runMainLoop(game, window);
 }
 

@@ -20,7 +20,7 @@ std::shared_ptr<const display::Library> loadPackage(const std::string& name) {
 shell::Settings settingsWith(const std::optional<std::filesystem::path>& overrides) {
     const std::filesystem::path resources = platform::resourceDirectory();
     shell::Settings settings = shell::loadSettings(resources / "settings.json", overrides);
-    for (auto& [room, address] : settings.URLArray)
+    for (auto& [room, address] : settings.roomAddresses)
         if (address.find("://") == std::string::npos) {
             const std::filesystem::path file = std::filesystem::absolute(resources / address).lexically_normal();
             const std::filesystem::path inside =

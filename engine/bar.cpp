@@ -71,13 +71,13 @@ void Bar::setShown(int number, bool shown) {
 }
 
 void Bar::highlight(int number) {
-    fillnull();
+    clearGlows();
     object(number).setGlow(variant_.objectGlow);
     litSlotOf_ = number;
     layOut();
 }
 
-void Bar::fillnull() {
+void Bar::clearGlows() {
     clearGlowsBut(0);
 }
 

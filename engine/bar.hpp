@@ -36,7 +36,7 @@ public:
     /// Puts the glow on this object and its slot, and on no other.
     void highlight(int number);
     /// Clears every glow.
-    void fillnull();
+    void clearGlows();
     void clearGlowsBut(int number);
 
 private:

@@ -24,15 +24,15 @@ struct DialRun {
     Puzzle puzzle;
     std::vector<Clip> dials;
 
-    void startfun() {
+    void wire() {
         dials = piecesOf(scene, lock.goal.size(), lock.prefix);
         for (const Clip& dial : dials) {
             dial.setHandCursor(true);
-            dial.on(lock.event, [this, dial] { click_fun(dial); });
+            dial.on(lock.event, [this, dial] { press(dial); });
         }
     }
 
-    void click_fun(const Clip& dial) const {
+    void press(const Clip& dial) const {
         dial.goTo(dial.frame() < dial.frameCount() ? dial.frame() + 1 : lock.firstPosition);
         if (!showGoal(dials, lock.goal) && !showGoal(dials, lock.otherGoal))
             return;
@@ -52,19 +52,19 @@ struct TileRun {
     std::vector<Clip> tiles;
     Clip chosen;
 
-    void startfun() {
+    void wire() {
         tiles = piecesOf(scene, static_cast<std::size_t>(swap.tiles));
         if (swap.dealt) {
-            const auto genarr = nature::randomNumber::generateRandom(1, swap.tiles, scene.room.host().chance());
+            const auto genarr = chance::shuffledNumbers(1, swap.tiles, scene.room.host().chance());
             for (std::size_t i = 0; i < tiles.size(); ++i)
                 tiles[i].goTo(genarr[i]);
         }
         for (std::size_t i = 0; i < tiles.size(); ++i)
             if (std::ranges::count(swap.deadTiles, static_cast<int>(i) + 1) == 0)
-                tiles[i].onPress([this, tile = tiles[i]] { click_fun(tile); });
+                tiles[i].onPress([this, tile = tiles[i]] { press(tile); });
     }
 
-    void click_fun(const Clip& tile) {
+    void press(const Clip& tile) {
         if (chosen) {
             const int frame = chosen.frame();
             chosen.goTo(tile.frame());
@@ -83,15 +83,15 @@ struct PressRun {
     std::vector<Clip> buttons;
     std::size_t count = 0;
 
-    void startfun() {
+    void wire() {
         buttons = piecesOf(scene, static_cast<std::size_t>(presses.buttons));
         for (int number = 1; number <= presses.buttons; ++number)
-            buttons[number - 1].onPress([this, number] { click_fun(number); });
+            buttons[number - 1].onPress([this, number] { press(number); });
     }
 
     Clip lamp(int number) const { return scene[display::numbered("l", number)]; }
 
-    void click_fun(int number) {
+    void press(int number) {
         if (presses.order[count] != number || (count == 0 && !puzzle.gate(scene))) {
             count = 0;
             for (const int lit : presses.order)
@@ -112,7 +112,7 @@ struct HandsRun {
     /// left.
     std::shared_ptr<std::vector<bool>> right = std::make_shared<std::vector<bool>>(hands.size());
 
-    void startfun() {
+    void wire() {
         for (std::size_t i = 0; i < hands.size(); ++i)
             turnByDragging(
                 scene, hands[i], [] {}, [this, i] { release(i); });

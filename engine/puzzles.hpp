@@ -19,12 +19,12 @@ struct Puzzle {
 };
 
 /// The behaviour of a puzzle whose working state is a `Run`: a struct that starts with the scene and these parts,
-/// in this order, the last being its Puzzle. The clip owns it, and its `startfun` wires the pieces.
+/// in this order, the last being its Puzzle. The clip owns it, and its `wire` wires the pieces.
 template <class Run, class... Parts>
 Step puzzleOf(Parts... parts) {
     return [... parts = std::move(parts)](const Scene& scene) {
         Run& run = scene.self.own<Run>(Run{scene, parts...});
-        run.puzzle.whenLive(scene, [&run] { run.startfun(); });
+        run.puzzle.whenLive(scene, [&run] { run.wire(); });
     };
 }
 

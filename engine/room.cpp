@@ -39,9 +39,9 @@ void Room::create() {
         clip_.onFrame(clip_.frameOf(view.label), [this, &view] { runScript(view); });
     }
     for (int object = 1; object <= definition_->objects; ++object)
-        bar_.object(object).onPress([this, object] { selectfun(object); });
+        bar_.object(object).onPress([this, object] { select(object); });
     definition_->onCreate(scene());
-    currentbg(definition_->views.front());
+    setControlsFor(definition_->views.front());
     clip_.goTo(definition_->views.front().label);
 }
 
@@ -55,7 +55,7 @@ void Room::bind(const Clip& prop) {
 shell::RoomStatus Room::status() const {
     return {.view = view(),
             .bar = bar_.held(),
-            .selected = dummy_,
+            .selected = selected_,
             .panel = panel_ ? panel_->number : 0,
             .flags = {flags_.begin(), flags_.end()},
             .solving = {solving_.begin(), solving_.end()}};
@@ -99,15 +99,15 @@ void Room::goTo(const std::string& label) {
     const View& view = viewCalled(label);
     blockers_.dropHoldsOfRoom();
     // Before the props' scripts, which may hide the back button again.
-    currentbg(view);
+    setControlsFor(view);
     clip_.showAfresh(view.label);
     blockers_.dropDeparted();
 }
 
 /// Sets the back stack, the back button and the wall arrows for a view.
-void Room::currentbg(const View& view) {
+void Room::setControlsFor(const View& view) {
     if (!view.back.empty())
-        backarray_.push_back(view.back);
+        backStack_.push_back(view.back);
     clip_.find(names().back).setVisible(view.hits.empty());
     clip_.find("nextbtn").setVisible(!view.next.empty());
     clip_.find("prevbtn").setVisible(!view.previous.empty());
@@ -126,13 +126,13 @@ void Room::runScript(const View& view) {
     // Wired at each showing, because in some rooms every close-up has a back button of its own.
     const Clip back = clip_.find(names().back);
     back.setHandCursor(true);
-    back.on(definition_->variant.backOn, [this] { backfun(); });
+    back.on(definition_->variant.backOn, [this] { goBack(); });
 
     if (&view == &definition_->views.front()) {
         if (const auto delay = definition_->variant.startDelay)
-            clip_.after(*delay, [this] { startGame(); });
+            clip_.after(*delay, [this] { start(); });
         else
-            startGame();
+            start();
         // Not left to the start operation: a quick tap could leave the main view before that runs.
         if (definition_->finished(scene()))
             blockers_.raiseForGood(Blocker::Sequence);
@@ -140,20 +140,20 @@ void Room::runScript(const View& view) {
     view.script(scene());
 }
 
-void Room::backfun() {
+void Room::goBack() {
     definition_->onBack(scene());
     clip_.find(names().back).setAlpha(1);
-    if (backarray_.empty())
+    if (backStack_.empty())
         return;
-    const std::string label = std::move(backarray_.back());
-    backarray_.pop_back();
+    const std::string label = std::move(backStack_.back());
+    backStack_.pop_back();
     goTo(label);
 }
 
-void Room::startGame() {
-    if (!gamestart_)
+void Room::start() {
+    if (!clockStarted_)
         host_.startClock();
-    gamestart_ = true;
+    clockStarted_ = true;
     host_.coverOptions(panelIsOpen() && definition_->variant.panels.coversOptions);
     if (view() != definition_->views.front().label)
         return;
@@ -180,9 +180,9 @@ void Room::complete() {
         if (completion.interstitial)
             host_.interAdFun();
         if (completion.afterScore > 0ms)
-            clip_.after(completion.afterScore, [this] { tweeningFunc(); });
+            clip_.after(completion.afterScore, [this] { finishCompletion(); });
         else
-            tweeningFunc();
+            finishCompletion();
     };
     if (completion.beforeScore > 0ms)
         clip_.after(completion.beforeScore, score);
@@ -191,7 +191,7 @@ void Room::complete() {
 }
 
 /// The completion operation.
-void Room::tweeningFunc() {
+void Room::finishCompletion() {
     if (definition_->completion.stopsClock)
         host_.stopClock();
     clip_.after(beforeEscapepage, [this] { host_.escapepage(); });

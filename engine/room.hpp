@@ -40,19 +40,19 @@ public:
     /// Hides the clip if the flag is set, or as soon as the thing that it shows is taken anywhere.
     void hideOnceTaken(const Clip& clip, const Flag& taken);
     /// Takes the object into the bar, unless it has been taken before.
-    void addstoragefunction(int object);
+    void take(int object);
     /// Takes one piece of a stack item, unless it has been taken before.
-    void addfun(int object, int piece);
+    void takePiece(int object, int piece);
     const Stack& stack(int object) const;
     /// The pieces of a stack item in hand.
-    int gcout(int object) const;
+    int piecesInHand(int object) const;
     /// Uses the selected object on the target.
-    void hitobject(int target);
+    void useOn(int target);
     /// Removes the object from the bar for good, with its selection and its glow.
     void freeobject(int object);
     void freefun(int operation);
     /// The selected object, or 0.
-    int selected() const { return dummy_; }
+    int selected() const { return selected_; }
     void deselect();
 
     // Puzzles.
@@ -71,13 +71,13 @@ private:
     const View& viewCalled(const std::string& label) const;
     void create();
     void bind(const Clip& prop);
-    void currentbg(const View& view);
+    void setControlsFor(const View& view);
     void runScript(const View& view);
-    void backfun();
-    void startGame();
-    void tweeningFunc();
+    void goBack();
+    void start();
+    void finishCompletion();
 
-    void selectfun(int object);
+    void select(int object);
     void markTaken(const Flag& taken);
     void setCount(const Stack& stack, int count);
     bool accepts(const UseRule& rule, int object, int target);
@@ -95,10 +95,10 @@ private:
     Blockers blockers_;
 
     std::set<std::string> flags_;
-    std::vector<std::string> backarray_; ///< The back stack.
-    bool gamestart_ = false;             ///< The clock has been started.
+    std::vector<std::string> backStack_; ///< The back stack.
+    bool clockStarted_ = false;          ///< The clock has been started.
     bool completed_ = false;
-    int dummy_ = 0; ///< The selected object.
+    int selected_ = 0; ///< The selected object.
     std::map<int, int> counts_;
     std::multiset<std::string> solving_; ///< The puzzles whose solving steps are still to run.
     int showings_ = 0;                   ///< Of any view, so far.

@@ -20,7 +20,7 @@ void Room::markTaken(const Flag& taken) {
             copy.hide();
 }
 
-void Room::addstoragefunction(int object) {
+void Room::take(int object) {
     if (has(names().taken(object)))
         return;
     markTaken(names().taken(object));
@@ -35,7 +35,7 @@ const Stack& Room::stack(int object) const {
     return *found;
 }
 
-int Room::gcout(int object) const {
+int Room::piecesInHand(int object) const {
     return counts_.contains(object) ? counts_.at(object) : 0;
 }
 
@@ -47,32 +47,32 @@ void Room::setCount(const Stack& stack, int count) {
     (own ? own : bar_.look(stack.object)[stack.countField]).setText(std::to_string(count));
 }
 
-void Room::addfun(int object, int piece) {
+void Room::takePiece(int object, int piece) {
     const Stack& item = stack(object);
     if (has(item.pieceTaken(piece)))
         return;
     markTaken(item.pieceTaken(piece));
-    setCount(item, gcout(object) + 1);
-    if (gcout(object) == item.pieces)
+    setCount(item, piecesInHand(object) + 1);
+    if (piecesInHand(object) == item.pieces)
         set(item.complete);
     bar_.addstorage(object);
     item.onPiece(scene());
 }
 
-void Room::selectfun(int object) {
+void Room::select(int object) {
     // A press on a pickup inside an object's look rises to the object, which that pickup may just have freed.
     if (!bar_.holds(object))
         return;
     bar_.highlight(object);
-    dummy_ = object;
+    selected_ = object;
     const auto panel = std::ranges::find(definition_->panels, object, &Panel::object);
     if (panel != definition_->panels.end() && !panelIsOpen() && panel->opensWhen(scene()))
         openPanel(*panel);
 }
 
 void Room::deselect() {
-    dummy_ = 0;
-    bar_.fillnull();
+    selected_ = 0;
+    bar_.clearGlows();
 }
 
 bool Room::accepts(const UseRule& rule, int object, int target) {
@@ -80,8 +80,8 @@ bool Room::accepts(const UseRule& rule, int object, int target) {
            (rule.fate != Fate::Spent || has(stack(rule.object).complete)) && rule.when(scene());
 }
 
-void Room::hitobject(int target) {
-    if (const int object = dummy_; object != 0) {
+void Room::useOn(int target) {
+    if (const int object = selected_; object != 0) {
         // Every rule that holds, in their order: an earlier one may make a later one hold, or not.
         bool used = false;
         for (const UseRule& rule : definition_->useRules) {
@@ -93,29 +93,29 @@ void Room::hitobject(int target) {
         if (!used && definition_->variant.miss == Miss::Deselects)
             deselect();
         else if (!used && definition_->variant.miss == Miss::KeepsUnlit)
-            bar_.fillnull();
+            bar_.clearGlows();
     }
 }
 
 void Room::carryOut(const UseRule& rule) {
     if (rule.fate == Fate::Spent)
-        setCount(stack(rule.object), gcout(rule.object) - 1);
+        setCount(stack(rule.object), piecesInHand(rule.object) - 1);
     else if (rule.fate == Fate::Lent)
         bar_.setShown(rule.object, false);
     set(rule.sets);
     rule.effect(scene());
-    if (rule.fate == Fate::Freed || (rule.fate == Fate::Spent && gcout(rule.object) == 0))
+    if (rule.fate == Fate::Freed || (rule.fate == Fate::Spent && piecesInHand(rule.object) == 0))
         freeobject(rule.object);
     if (definition_->variant.keepsSelectionAfterUse ||
         (rule.fate == Fate::Kept && definition_->variant.miss != Miss::Deselects))
-        bar_.fillnull();
+        bar_.clearGlows();
     else
         deselect();
 }
 
 void Room::freeobject(int object) {
-    if (dummy_ == object && !definition_->variant.keepsSelectionAfterUse)
-        dummy_ = 0;
+    if (selected_ == object && !definition_->variant.keepsSelectionAfterUse)
+        selected_ = 0;
     bar_.freeobject(object);
 }
 

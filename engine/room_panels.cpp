@@ -22,7 +22,7 @@ void Room::openPanel(const Panel& panel) {
     const PanelStyle& style = definition_->variant.panels;
     panel_ = &panel;
     if (!panel.keepsSelection)
-        dummy_ = 0;
+        selected_ = 0;
     if (style.coversOptions)
         host_.coverOptions(true);
     blockers_.setPanelOpen(true);
@@ -69,10 +69,10 @@ void Room::finishClosing(const Panel& panel) {
     if (style.coversOptions)
         host_.coverOptions(false);
     blockers_.setPanelOpen(false);
-    bar_.clearGlowsBut(style.keepsObjectGlow ? dummy_ : 0);
-    const bool panelObject = std::ranges::count(definition_->panels, dummy_, &Panel::object) > 0;
+    bar_.clearGlowsBut(style.keepsObjectGlow ? selected_ : 0);
+    const bool panelObject = std::ranges::count(definition_->panels, selected_, &Panel::object) > 0;
     if (!style.keepsSelection || (panelObject && !style.keepsPanelObjects))
-        dummy_ = 0;
+        selected_ = 0;
 
     panel.onClose(scene());
     if (panel.usedUp(scene())) {

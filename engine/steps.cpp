@@ -48,7 +48,7 @@ Condition panelIsOpen() {
 }
 
 Condition countIs(int object, int count) {
-    return [=](const Scene& scene) { return scene.room.gcout(object) == count; };
+    return [=](const Scene& scene) { return scene.room.piecesInHand(object) == count; };
 }
 
 Step when(Condition condition, Step then, Step otherwise) {
@@ -163,9 +163,7 @@ Step pictureOf(int object, std::string path) {
 Step pickup(int object, std::string path) {
     const Step picture = pictureOf(object, path);
     return {picture, [object, path = std::move(path)](const Scene& scene) {
-                pickupOf(scene, path, object).onPress([&room = scene.room, object] {
-                    room.addstoragefunction(object);
-                });
+                pickupOf(scene, path, object).onPress([&room = scene.room, object] { room.take(object); });
             }};
 }
 
@@ -179,7 +177,7 @@ Step piece(int object, int number, std::string path) {
     const Step picture = pictureOfPiece(object, number, path);
     return {picture, [object, number, path = std::move(path)](const Scene& scene) {
                 pieceOf(scene, path, object, number).onPress([&room = scene.room, object, number] {
-                    room.addfun(object, number);
+                    room.takePiece(object, number);
                 });
             }};
 }
@@ -187,7 +185,7 @@ Step piece(int object, int number, std::string path) {
 Step target(int number, std::string path) {
     return [number, path = std::move(path)](const Scene& scene) {
         named(scene, path, scene.room.names().target, number).onPress([&room = scene.room, number] {
-            room.hitobject(number);
+            room.useOn(number);
         });
     };
 }

@@ -28,8 +28,8 @@ std::string twoDigits(std::int64_t number) {
 } // namespace
 
 Progress::Progress(platform::Store& sharedObj)
-    : sharedObj_(sharedObj), selectCnt_(stored(selectCntKey).value_or(roomCount)) {
-    final_refresh();
+    : store_(sharedObj), selectCnt_(stored(selectCntKey).value_or(roomCount)) {
+    reload();
 }
 
 std::int64_t Progress::overallTime() const {
@@ -55,19 +55,19 @@ void Progress::scoreFunc(int room) {
     auto& [seconds, score] = record(room);
     score = seconds == 0 ? 0 : scoreForOneSecond / seconds;
     if (score > 0 && !stored(scoreKey(room))) {
-        sharedObj_.set(scoreKey(room), score);
-        sharedObj_.set(secondsKey(room), seconds);
+        store_.set(scoreKey(room), score);
+        store_.set(secondsKey(room), seconds);
     }
 }
 
 void Progress::incFunc(int lev) {
     if (selectCnt_ <= roomCount) {
         selectCnt_ = std::max(selectCnt_, lev + 1);
-        sharedObj_.set(selectCntKey, selectCnt_);
+        store_.set(selectCntKey, selectCnt_);
     }
     for (int room = 1; room <= roomCount; ++room)
         saveRoom(room);
-    sharedObj_.flush();
+    store_.flush();
 }
 
 void Progress::saveRoom(int room) {
@@ -77,10 +77,10 @@ void Progress::saveRoom(int room) {
         seconds = stored(secondsKey(room)).value_or(seconds);
     }
     if (seconds > 0)
-        sharedObj_.set(secondsKey(room), seconds);
+        store_.set(secondsKey(room), seconds);
 }
 
-void Progress::final_refresh() {
+void Progress::reload() {
     for (int room = 1; room <= roomCount; ++room) {
         auto& [seconds, score] = record(room);
         score = stored(scoreKey(room)).value_or(score);
@@ -89,7 +89,7 @@ void Progress::final_refresh() {
 }
 
 std::optional<int> Progress::stored(const std::string& key) const {
-    const auto value = sharedObj_.find(key);
+    const auto value = store_.find(key);
     const bool sound = value && *value >= 0 && *value <= largest && *value == std::floor(*value);
     return sound ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }

@@ -36,7 +36,7 @@ public:
     /// Saves: opens the room after `lev`, stores the seconds that are not final, and takes back all that is.
     void incFunc(int lev);
     /// Takes back every stored score and all stored seconds.
-    void final_refresh();
+    void reload();
 
 private:
     struct Record {
@@ -49,7 +49,7 @@ private:
     std::optional<int> stored(const std::string& key) const;
     void saveRoom(int room);
 
-    platform::Store& sharedObj_;
+    platform::Store& store_;
     int selectCnt_;
     std::array<Record, roomCount> records_;
 };

@@ -1,8 +1,8 @@
 // All that the shell and a room know of each other.
 #pragma once
 
+#include "chance/shuffle.hpp"
 #include "display/clip.hpp"
-#include "nature/random_number.hpp"
 
 #include <map>
 
@@ -27,7 +27,7 @@ public:
     virtual void interAdFun() = 0;
     /// Moves on to the room-completed screen, which takes the room away.
     virtual void escapepage() = 0;
-    virtual const nature::Chance& chance() = 0;
+    virtual const chance::Chance& chance() = 0;
 };
 
 /// A room's state as the driver reports it.

@@ -14,7 +14,7 @@ bool savesWhenScored(int room) {
 } // namespace
 
 RoomVisit::RoomVisit(const display::Clip& shell, int room, Progress& progress, AdRequests& ads,
-                     const nature::Chance& chance)
+                     const chance::Chance& chance)
     : shell_(shell), holder_(shell["cont_mc"]), options_(shell["options"]), ophide_(shell["ophide"]), room_(room),
       progress_(progress), ads_(ads), chance_(chance) {}
 

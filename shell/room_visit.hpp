@@ -13,7 +13,7 @@ class RoomVisit final : public RoomHost {
 public:
     /// `shell` must be showing the room host.
     RoomVisit(const display::Clip& shell, int room, Progress& progress, AdRequests& ads,
-              const nature::Chance& chance);
+              const chance::Chance& chance);
 
     void pause();
     /// Starts the clock again, if the room has started it: a room that has not arrived yet counts no time.
@@ -30,7 +30,7 @@ public:
     void scoreFunc() override;
     void interAdFun() override { ads_.interAdFun(); }
     void escapepage() override;
-    const nature::Chance& chance() override { return chance_; }
+    const chance::Chance& chance() override { return chance_; }
 
 private:
     enum class State { Stopped, Running, Paused, Completed };
@@ -46,7 +46,7 @@ private:
     int room_;
     Progress& progress_;
     AdRequests& ads_;
-    const nature::Chance& chance_;
+    const chance::Chance& chance_;
     State state_ = State::Stopped;
     bool asked_ = false; ///< The room has started its clock.
     bool scored_ = false;

@@ -32,7 +32,7 @@ struct Services {
     ContentLoader content;
     RoomRegistry rooms;
     RoomFetcher fetchRoom; ///< Without one, no fetched room ever arrives.
-    nature::Chance chance;
+    chance::Chance chance;
 };
 
 } // namespace tallowby::shell

@@ -90,7 +90,7 @@ Settings loadSettings(const fs::path& defaults, const std::optional<fs::path>& o
                       .links = linksFrom(values.at("links")),
                       .publicKey = fetchedRooms.at("publicKey")};
     for (const auto& [room, address] : fetchedRooms.at("addresses").items())
-        settings.URLArray[std::stoi(room)] = address;
+        settings.roomAddresses[std::stoi(room)] = address;
     return settings;
 }
 

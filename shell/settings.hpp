@@ -32,8 +32,8 @@ struct LinkSettings {
 struct Settings {
     AdSettings ads;
     LinkSettings links;
-    std::map<int, std::string> URLArray; ///< The addresses of the fetched rooms, by room number.
-    std::string publicKey;               ///< Of the key pair that signs the fetched rooms.
+    std::map<int, std::string> roomAddresses; ///< The addresses of the fetched rooms, by room number.
+    std::string publicKey;                    ///< Of the key pair that signs the fetched rooms.
 };
 
 /// Its message names the file and, where there is one to blame, the key.

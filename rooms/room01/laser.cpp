@@ -19,7 +19,7 @@ struct Laser {
     Button first = None;
     Button third = None; ///< Outlasts its combination, until the next third press.
 
-    void startfun() {
+    void wire() {
         for (const Button button : {RedButton, GreenButton, BlueButton})
             scene[display::numbered("s", button)].onPress([this, button] { press(button); });
     }

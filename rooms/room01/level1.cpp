@@ -166,7 +166,7 @@ std::vector<View> views() {
 }
 
 Step clearGlows() {
-    return [](const Scene& scene) { scene.room.bar().fillnull(); };
+    return [](const Scene& scene) { scene.room.bar().clearGlows(); };
 }
 
 /// The object disappears at once, and its slot closes a moment later, leaving nothing lit.

@@ -56,8 +56,8 @@ Step passwordfn() {
 /// Unlike the room's other targets, a slot puts out the glow of a wrong object, which stays selected.
 Step nfn(int slot) {
     return [slot](const Scene& scene) {
-        scene.room.hitobject(slot);
-        scene.room.bar().fillnull();
+        scene.room.useOn(slot);
+        scene.room.bar().clearGlows();
     };
 }
 

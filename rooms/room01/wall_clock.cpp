@@ -24,7 +24,7 @@ struct WallClock {
     Puzzle puzzle;
     std::array<ClockHand, 2> hands{{{"big", "hit", "hit1", -60}, {"small", "kit", "hit2", 120}}};
 
-    void startfun() {
+    void wire() {
         for (ClockHand& hand : hands)
             scene[hand.name].onPress([this, &hand] { grab(hand); });
     }
@@ -49,7 +49,7 @@ struct WallClock {
         if (std::ranges::all_of(hands, &ClockHand::counts))
             puzzle.solve(scene, {scene["big"], scene["small"]});
         else
-            startfun();
+            wire();
     }
 };
 

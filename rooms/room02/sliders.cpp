@@ -35,14 +35,14 @@ struct Sliders {
         return scene[numbered(prefix, siding.number)];
     }
 
-    void startfun() {
+    void wire() {
         if (!puzzle.gate(scene))
             return;
         for (const Siding& siding : sidings)
-            part("s", siding).onPress([this, &siding] { click_fun(siding); });
+            part("s", siding).onPress([this, &siding] { press(siding); });
     }
 
-    void click_fun(const Siding& siding) {
+    void press(const Siding& siding) {
         const Clip slider = part("s", siding);
         slider.startDrag();
         // One that is still rolling home is caught: this takes over from that tween.

@@ -21,16 +21,16 @@ struct Switches {
     States prv{false, true, false, true};
     std::vector<Clip> buttons;
 
-    void startfun() {
+    void wire() {
         for (int number = 1; number <= std::ssize(prv); ++number) {
             for (const bool on : {true, false}) {
                 buttons.push_back(scene[numbered(on ? "s" : "ss", number)]);
-                buttons.back().onPress([this, number, on] { click_fun(number, on); });
+                buttons.back().onPress([this, number, on] { press(number, on); });
             }
         }
     }
 
-    void click_fun(int number, bool on) {
+    void press(int number, bool on) {
         scene[numbered("p", number)].playFrom(on ? onMovement : offMovement);
         prv[number - 1] = on;
         if (prv == goal && puzzle.gate(scene))

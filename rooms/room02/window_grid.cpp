@@ -32,15 +32,15 @@ struct WindowGrid {
     Puzzle puzzle;
     std::vector<Clip> cells;
 
-    void startfun() {
+    void wire() {
         if (!puzzle.gate(scene))
             return;
         cells = piecesOf(scene, side * side);
         for (const Clip& cell : cells)
-            cell.onPress([this, cell] { click_fun(cell); });
+            cell.onPress([this, cell] { press(cell); });
     }
 
-    void click_fun(const Clip& cell) const {
+    void press(const Clip& cell) const {
         cell.goTo(cell.frame() % cell.frameCount() + 1);
         if (showFigure(cells))
             puzzle.solve(scene, cells);

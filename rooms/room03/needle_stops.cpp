@@ -14,11 +14,11 @@ struct NeedleRun {
     Puzzle puzzle;
     std::size_t count = 0; ///< The stops accepted so far.
 
-    void startfun() {
-        scene["s1"].onPress([this] { click_fun(); });
+    void wire() {
+        scene["s1"].onPress([this] { press(); });
     }
 
-    void click_fun() {
+    void press() {
         const Clip needle = scene["l1"];
         needle.goTo(needle.frame() % needle.frameCount() + 1);
         if (count == stops.size() || needle.frame() != stops[count] || (count == 0 && !puzzle.gate(scene)))

@@ -12,12 +12,12 @@ struct StudRun {
     std::vector<Clip> studs;
     std::size_t count = 0; ///< The studs turned so far.
 
-    void startfun() {
+    void wire() {
         for (std::size_t index = 0; index < studs.size(); ++index)
-            studs[index].on(display::Event::Down, [this, index] { click_fun(index); });
+            studs[index].on(display::Event::Down, [this, index] { press(index); });
     }
 
-    void click_fun(std::size_t index) {
+    void press(std::size_t index) {
         if (!puzzle.gate(scene))
             return;
         if (index != count) {
@@ -39,7 +39,7 @@ Step studOrder(int studs, Puzzle puzzle) {
         StudRun& run = scene.self.own<StudRun>(StudRun{scene, puzzle});
         puzzle.whenLive(scene, [&run, studs] {
             run.studs = piecesOf(run.scene, static_cast<std::size_t>(studs));
-            run.startfun();
+            run.wire();
         });
     };
 }

@@ -15,13 +15,13 @@ struct KeyOrder {
     std::vector<Clip> keys;
     std::size_t pressed = 0;
 
-    void startfun() {
+    void wire() {
         keys = piecesOf(scene, keyCount);
         for (std::size_t key = 0; key < keys.size(); ++key)
-            keys[key].onPress([this, key] { click_fun(key); });
+            keys[key].onPress([this, key] { press(key); });
     }
 
-    void click_fun(std::size_t key) {
+    void press(std::size_t key) {
         if (key != pressed || pressed == orderLength) {
             startOver();
             return;

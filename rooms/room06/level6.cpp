@@ -1,6 +1,6 @@
 // Room 6, the retired stage magician's parlour.
+#include "chance/shuffle.hpp"
 #include "engine/engine.hpp"
-#include "nature/random_number.hpp"
 #include "rooms/room06/key_order.hpp"
 #include "rooms/room06/memory_game.hpp"
 #include "rooms/room06/objects.hpp"
@@ -249,7 +249,7 @@ void keepSpelling(const Scene& scene) {
 }
 
 void scatterTiles(const Scene& scene) {
-    const auto frames = nature::randomNumber::generateRandom(1, 9, scene.room.host().chance());
+    const auto frames = chance::shuffledNumbers(1, 9, scene.room.host().chance());
     for (int tile = 1; const int frame : frames)
         scene[numbered("s", tile++)].goTo(frame);
 }

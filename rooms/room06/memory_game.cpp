@@ -1,7 +1,7 @@
 #include "rooms/room06/memory_game.hpp"
 
+#include "chance/shuffle.hpp"
 #include "engine/room.hpp"
-#include "nature/random_number.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +9,7 @@
 namespace tallowby::rooms::room06 {
 
 using namespace engine;
-using nature::randomNumber::generateRandom;
+using chance::shuffledNumbers;
 
 namespace {
 
@@ -25,10 +25,10 @@ struct MemoryGame {
     std::optional<std::size_t> pending;
     bool won = false;
 
-    void startfun() {
+    void wire() {
         cards = piecesOf(scene, memoryCards);
-        const auto faces = generateRandom(2, 9, scene.room.host().chance());
-        const auto places = generateRandom(1, memoryCards, scene.room.host().chance());
+        const auto faces = shuffledNumbers(2, 9, scene.room.host().chance());
+        const auto places = shuffledNumbers(1, memoryCards, scene.room.host().chance());
         for (std::size_t i = 0; i < places.size(); ++i)
             prob[static_cast<std::size_t>(places[i] - 1)] = faces[i % faces.size()];
         armAllButPending();
@@ -37,10 +37,10 @@ struct MemoryGame {
     void armAllButPending() {
         for (std::size_t card = 0; card < cards.size(); ++card)
             if (card != pending)
-                cards[card].onPress([this, card] { click_fun(card); });
+                cards[card].onPress([this, card] { press(card); });
     }
 
-    void click_fun(std::size_t card) {
+    void press(std::size_t card) {
         cards[card].off(display::Event::Down);
         cards[card].goTo(prob[card]);
         if (pending)

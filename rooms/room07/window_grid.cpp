@@ -18,14 +18,14 @@ struct WindowGrid {
     std::vector<Clip> windows;
     std::vector<Clip> buttons;
 
-    void startfun() {
+    void wire() {
         windows = piecesOf(scene, goal.size(), "t");
         buttons = piecesOf(scene, goal.size() * looks.size());
         for (std::size_t button = 0; button < buttons.size(); ++button)
-            buttons[button].onPress([this, button] { click_fun(button); });
+            buttons[button].onPress([this, button] { press(button); });
     }
 
-    void click_fun(std::size_t button) const {
+    void press(std::size_t button) const {
         windows[button / looks.size()].goTo(looks[button % looks.size()]);
         if (showGoal(windows, goal) && puzzle.gate(scene))
             puzzle.solve(scene, buttons);

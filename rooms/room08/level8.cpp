@@ -299,7 +299,7 @@ Behaviours behaviours() {
 void wireGlassTip(const Scene& scene) {
     const Clip glass = scene.room.bar().object(Glass);
     glass.on(Event::Over, [scene, glass] {
-        const int count = scene.room.gcout(Glass);
+        const int count = scene.room.piecesInHand(Glass);
         const Clip tip = scene["name_mc"];
         tip["name_txt"].setText(std::to_string(count) + (count == 1 ? " glass piece" : " glass pieces"));
         tip.moveTo({tip.position().x, glass.bounds().centre().y});

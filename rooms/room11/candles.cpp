@@ -21,7 +21,7 @@ void hold(const Scene& scene, int number, bool isHeld) {
     candleOf(scene, number)["halo"].setVisible(isHeld);
 }
 
-void click_fun(const Scene& scene, int tapped) {
+void press(const Scene& scene, int tapped) {
     for (int first = 1; first <= candles; ++first) {
         if (!scene.room.has(held(first)))
             continue;
@@ -44,7 +44,7 @@ Step candleSwap() {
     return [](const Scene& scene) {
         for (int number = 1; number <= candles; ++number) {
             hold(scene, number, scene.room.has(held(number)));
-            candleOf(scene, number).onPress([scene, number] { click_fun(scene, number); });
+            candleOf(scene, number).onPress([scene, number] { press(scene, number); });
         }
     };
 }

@@ -111,7 +111,7 @@ Clip marker(const Scene& scene, int tube) {
 
 Stack sampleTubes() {
     return {.object = SampleTubes, .pieces = 4, .countField = "", .onPiece = [](const Scene& scene) {
-                marker(scene, scene.room.gcout(SampleTubes)).setAlpha(1);
+                marker(scene, scene.room.piecesInHand(SampleTubes)).setAlpha(1);
             }};
 }
 

@@ -22,7 +22,7 @@ class RouteCompass : public std::enable_shared_from_this<RouteCompass> {
 public:
     RouteCompass(Scene scene, Puzzle puzzle) : scene_(std::move(scene)), puzzle_(std::move(puzzle)) {}
 
-    void startfun() {
+    void wire() {
         counter_ = scene_["s1"];
         counter_.onPress([self = shared_from_this()] { self->turnCounter(); });
         wire({.name = "big", .offset = 30, .grip = "hit"}, big_);
@@ -71,7 +71,7 @@ private:
 
 Step routeCompass(Puzzle puzzle) {
     return [puzzle = std::move(puzzle)](const Scene& scene) {
-        puzzle.whenLive(scene, [compass = std::make_shared<RouteCompass>(scene, puzzle)] { compass->startfun(); });
+        puzzle.whenLive(scene, [compass = std::make_shared<RouteCompass>(scene, puzzle)] { compass->wire(); });
     };
 }
 

@@ -19,7 +19,7 @@ struct SignalBoard {
     Puzzle puzzle;
     std::vector<Clip> pieces;
 
-    void startfun() {
+    void wire() {
         pieces = piecesOf(scene, 2 * columns);
         for (std::size_t column = 0; column < columns; ++column) {
             wire(flag(column), 2);
@@ -53,7 +53,7 @@ struct SignalBoard {
 Step signalBoard(Puzzle puzzle) {
     return [puzzle = std::move(puzzle)](const Scene& scene) {
         auto& board = scene.self.own<SignalBoard>(SignalBoard{scene, puzzle});
-        puzzle.whenLive(scene, [&board] { board.startfun(); });
+        puzzle.whenLive(scene, [&board] { board.wire(); });
     };
 }
 

@@ -20,7 +20,7 @@ struct SpindleRun {
 
     Clip look(int spindle) const { return scene[numbered("w", spindle)]; }
 
-    void startfun() {
+    void wire() {
         for (int spindle = 1; spindle <= spindles; ++spindle) {
             scene[numbered("s", spindle)].onPress(
                 [this, spindle] { arm(look(spindle).frame() == empty ? spindle : 0); });
@@ -64,7 +64,7 @@ Flag spindleFilled(int spindle) {
 Step reelSpindles() {
     return [](const Scene& scene) {
         SpindleRun& run = scene.self.own<SpindleRun>(SpindleRun{scene});
-        Puzzle{}.whenLive(scene, [&run] { run.startfun(); });
+        Puzzle{}.whenLive(scene, [&run] { run.wire(); });
     };
 }
 

@@ -28,14 +28,14 @@ struct SignRun {
         {{1, 1, 16, 1, 1, 14, 15, 17, 1}, open(23), open(24)},
     };
 
-    void startfun() {
+    void wire() {
         forEach(21, 23, [](int number) { return clear(open(number)); })(scene);
         tiles = piecesOf(scene, tileCount);
         for (const Clip& tile : tiles)
-            tile.onPress([this, tile] { click_fun(tile); });
+            tile.onPress([this, tile] { press(tile); });
     }
 
-    void click_fun(const Clip& tile) const {
+    void press(const Clip& tile) const {
         tile.goTo(tile.frame() % tile.frameCount() + 1);
         for (const Word& word : words) {
             if (!showGoal(tiles, word.looks) || !scene.room.has(word.gate))
@@ -68,7 +68,7 @@ struct SignRun {
 Step signLetters() {
     return [](const Scene& scene) {
         SignRun& run = scene.self.own<SignRun>(SignRun{scene});
-        Puzzle{}.whenLive(scene, [&run] { run.startfun(); });
+        Puzzle{}.whenLive(scene, [&run] { run.wire(); });
     };
 }
 

@@ -13,7 +13,7 @@ struct LampRun {
     std::vector<Clip> buttons;
     std::vector<Clip> lamps;
 
-    void startfun() {
+    void wire() {
         buttons = piecesOf(scene, goal.size());
         lamps = piecesOf(scene, goal.size(), "l");
         for (std::size_t i = 0; i < buttons.size(); ++i)

@@ -16,7 +16,7 @@ struct SweepRun {
     Leg leg = Outward;
     int progress = 0; ///< The areas passed since the hand was gripped.
 
-    void startfun() {
+    void wire() {
         turnByDragging(
             scene, {.name = "big", .offset = 5, .grip = "hh"}, [this] { advance(); }, [this] { release(); });
     }

@@ -147,7 +147,7 @@ TEST(Bar, LightsTheSelectedObjectAndItsSlot) {
     EXPECT_EQ(bar.bar().object(2).glow(), (display::Glow{.blur = 5, .strength = 4, .quality = 4}));
     EXPECT_EQ(bar.bar().object(2).parent()["pos2"].glow(), (display::Glow{.blur = 7, .strength = 5, .quality = 5}));
     EXPECT_FALSE(bar.bar().object(1).glow());
-    bar.bar().fillnull();
+    bar.bar().clearGlows();
     EXPECT_FALSE(bar.bar().object(2).glow());
     EXPECT_FALSE(bar.bar().object(2).parent()["pos2"].glow());
 }

@@ -20,11 +20,11 @@ struct RecordingHost final : shell::RoomHost {
     void scoreFunc() override { calls += "score "; }
     void interAdFun() override { calls += "ad "; }
     void escapepage() override { calls += "escape "; }
-    const nature::Chance& chance() override { return source; }
+    const chance::Chance& chance() override { return source; }
 
     std::string calls;
     bool covered = false;
-    nature::Chance source = nature::seededChance(1);
+    chance::Chance source = chance::seededChance(1);
 };
 
 class Engine : public testing::Test {
@@ -323,7 +323,7 @@ TEST_F(Engine, AZoomingPanelsCloseStepsRunOnceWhenItHasGone) {
 
 TEST_F(Engine, ClosingAPanelLeavesTheBlockerToAnAnimationThatStillNeedsIt) {
     enterAt(stepping());
-    run({[](const Scene& scene) { scene.room.addstoragefunction(1); }, showFrame("prop", 2)});
+    run({[](const Scene& scene) { scene.room.take(1); }, showFrame("prop", 2)});
     select(1);
     stage.advance(500ms);
     tap("panel1.close1");
@@ -338,7 +338,7 @@ TEST_F(Engine, TakingAPickupHidesItsCopies) {
     tap("twin");
     EXPECT_FALSE(reachable("thing1"));
     run(freeobject(1));
-    room->addstoragefunction(1);
+    room->take(1);
     EXPECT_THAT(room->bar().held(), ElementsAre());
 }
 

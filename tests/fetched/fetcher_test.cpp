@@ -112,7 +112,7 @@ private:
 };
 
 int seconds(drive::Driver& game) {
-    return game.device().game().mainclass().progress().timeCount(cellarRoom);
+    return game.device().game().shell().progress().timeCount(cellarRoom);
 }
 
 void leaveRoom(drive::Driver& game) {

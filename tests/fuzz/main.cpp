@@ -25,10 +25,10 @@ public:
     void scoreFunc() override {}
     void interAdFun() override {}
     void escapepage() override {}
-    const nature::Chance& chance() override { return chance_; }
+    const chance::Chance& chance() override { return chance_; }
 
 private:
-    nature::Chance chance_ = nature::seededChance(1);
+    chance::Chance chance_ = chance::seededChance(1);
 };
 
 void play(const fetched::RoomPackage& room, std::minstd_rand random) {

@@ -91,11 +91,11 @@ struct AdWatch final : shell::RoomHost {
     void scoreFunc() override {}
     void interAdFun() override { barsAtAds.push_back(room.lock()->status().bar); }
     void escapepage() override {}
-    const nature::Chance& chance() override { return source; }
+    const chance::Chance& chance() override { return source; }
 
     std::weak_ptr<engine::Room> room;
     std::vector<std::vector<int>> barsAtAds;
-    nature::Chance source = nature::seededChance(1);
+    chance::Chance source = chance::seededChance(1);
 };
 
 TEST(Room7, TheDoorKeyHasLeftTheBarWhenTheAdIsAskedFor) {
@@ -112,7 +112,7 @@ TEST(Room7, TheDoorKeyHasLeftTheBarWhenTheAdIsAskedFor) {
         stage.pointer().up(*at);
     };
     stage.advance(10ms);
-    room->addstoragefunction(DoorKey);
+    room->take(DoorKey);
     room->goTo("zoom22");
     tap("storagedevice.stobj8");
     tap("hitstobj9");

@@ -33,7 +33,7 @@ TEST_F(Screens, TheExitDialogFadesOnNoAndQuitsOnYes) {
     game->wait(700ms);
     EXPECT_FALSE(game->reach("yes_btn"));
     goToTitle();
-    EXPECT_FALSE(mainclass().hasQuit());
+    EXPECT_FALSE(shell().hasQuit());
 
     game->back();
     EXPECT_EQ(game->find("gamesClose_mc").pose().alpha, 1);
@@ -46,7 +46,7 @@ TEST_F(Screens, TheExitDialogFadesOnNoAndQuitsOnYes) {
     EXPECT_TRUE(game->reach("yes_btn"));
     EXPECT_EQ(game->find("gamesClose_mc").pose().alpha, 1);
     game->tap("yes_btn");
-    EXPECT_TRUE(mainclass().hasQuit());
+    EXPECT_TRUE(shell().hasQuit());
     EXPECT_FALSE(audio().playing);
 }
 
@@ -104,7 +104,7 @@ TEST_F(Screens, AScoreIsShownAndOutlivesTheGame) {
 
     start(data.path());
     EXPECT_EQ(seconds(2), 100);
-    EXPECT_EQ(mainclass().progress().gameScore(2), 50000);
+    EXPECT_EQ(shell().progress().gameScore(2), 50000);
 }
 
 TEST_F(Screens, TheTotalsAddUpEveryRoomAndLeadBackToTheStoredProgress) {
@@ -114,7 +114,7 @@ TEST_F(Screens, TheTotalsAddUpEveryRoomAndLeadBackToTheStoredProgress) {
     start(data.path());
     game->enterRoom(1);
     game->wait(5500ms);
-    mainclass().clip().goTo(totalsFrame);
+    shell().clip().goTo(totalsFrame);
     EXPECT_EQ(screen(), "7");
     EXPECT_EQ(game->find("totaltime_mc").text(), "62:05");
     EXPECT_EQ(game->find("totalscore_mc").text(), "742");

@@ -21,8 +21,8 @@ TEST(Settings, AFileOverridesOnlyTheKeysThatItGives) {
     EXPECT_EQ(defaults.ads.provider, AdProvider::None);
     EXPECT_EQ(settings.ads.provider, AdProvider::Sample);
     EXPECT_EQ(settings.ads.fullID, defaults.ads.fullID);
-    EXPECT_EQ(settings.URLArray.at(17), "http://localhost/17");
-    EXPECT_EQ(settings.URLArray.at(16), defaults.URLArray.at(16));
+    EXPECT_EQ(settings.roomAddresses.at(17), "http://localhost/17");
+    EXPECT_EQ(settings.roomAddresses.at(16), defaults.roomAddresses.at(16));
 }
 
 TEST(Settings, AComplaintNamesTheFileAndTheKey) {

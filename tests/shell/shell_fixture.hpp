@@ -23,8 +23,8 @@ protected:
     void deliverDownload();
 
     std::string screen() { return game->state().screen; }
-    int seconds(int room) { return mainclass().progress().timeCount(room); }
-    const Mainclass& mainclass() { return game->device().game().mainclass(); }
+    int seconds(int room) { return shell().progress().timeCount(room); }
+    const Shell& shell() { return game->device().game().shell(); }
     platform::HeadlessAudio& audio() { return game->device().audio(); }
     platform::HeadlessAds& ads() { return game->device().ads(); }
     const std::vector<std::string>& opened() { return game->device().browser().opened; }

@@ -14,7 +14,7 @@ namespace {
 
 std::string archiveOf(int room) {
     const shell::Settings settings = app::settingsWith(std::nullopt);
-    return fetched::unseal(platform::download(settings.URLArray.at(room)), room, settings.publicKey);
+    return fetched::unseal(platform::download(settings.roomAddresses.at(room)), room, settings.publicKey);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "tools/bake/formula.hpp"
 
+#include "chance/shuffle.hpp"
 #include "display/geometry.hpp"
-#include "nature/random_number.hpp"
 #include "tools/bake/syntax.hpp"
 
 #include <muParser.h>
@@ -38,7 +38,7 @@ public:
         parser_.DefineFun("mod", modulo);
         parser_.DefineFun(
             "rand", +[](double seed) {
-                return nature::seededChance(static_cast<std::uint64_t>(std::llround(seed * 1000)))();
+                return chance::seededChance(static_cast<std::uint64_t>(std::llround(seed * 1000)))();
             });
         parser_.SetVarFactory(lookUp, this);
         // The optimizer folds (n-1)/3 into n/3 - 1/3, which falls just short of 2 for n = 7 and is floored to 1.

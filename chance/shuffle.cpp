@@ -1,9 +1,9 @@
-#include "nature/random_number.hpp"
+#include "chance/shuffle.hpp"
 
 #include <cmath>
 #include <random>
 
-namespace tallowby::nature {
+namespace tallowby::chance {
 
 Chance seededChance(std::uint64_t seed) {
     // The standard fixes the engine's output but not a distribution's, so the top 53 bits are scaled by hand.
@@ -11,7 +11,7 @@ Chance seededChance(std::uint64_t seed) {
         [engine = std::mt19937_64(seed)]() mutable { return std::ldexp(static_cast<double>(engine() >> 11), -53); };
 }
 
-std::vector<int> randomNumber::generateRandom(int a, int b, const Chance& chance) {
+std::vector<int> shuffledNumbers(int a, int b, const Chance& chance) {
     std::vector<int> pool;
     for (std::int64_t number = a; number <= b; ++number)
         pool.push_back(static_cast<int>(number));
@@ -24,4 +24,4 @@ std::vector<int> randomNumber::generateRandom(int a, int b, const Chance& chance
     return drawn;
 }
 
-} // namespace tallowby::nature
+} // namespace tallowby::chance

@@ -1,4 +1,4 @@
-#include "shell/mainclass.hpp"
+#include "shell/shell.hpp"
 
 #include "shell/exit_dialog.hpp"
 #include "shell/more_games_panel.hpp"
@@ -28,34 +28,34 @@ std::string packageOf(int room) {
 
 } // namespace
 
-Mainclass::Mainclass(const Clip& parent, const Settings& settings, Services services)
-    : services_(std::move(services)), URLArray_(settings.URLArray), progress_(services_.store),
+Shell::Shell(const Clip& parent, const Settings& settings, Services services)
+    : services_(std::move(services)), roomAddresses_(settings.roomAddresses), progress_(services_.store),
       music_(services_.audio), ads_(services_.ads, settings.ads), links_(services_.browser, settings.links) {
     parent.add(services_.content("shell"), [this](const Clip& clip) { bind(clip); });
     ads_.showBanner();
 }
 
-void Mainclass::onBackKey() {
+void Shell::onBackKey() {
     openExitDialog(clip_["gamesClose_mc"], [this] { quit(); });
 }
 
-void Mainclass::quit() {
+void Shell::quit() {
     music_.stop();
     hasQuit_ = true;
 }
 
-std::string Mainclass::screen() const {
+std::string Shell::screen() const {
     const int frame = clip_.frame();
     return frame >= Title && frame <= Completed ? clip_.label() : std::to_string(frame);
 }
 
-std::shared_ptr<const RunningRoom> Mainclass::room() const {
+std::shared_ptr<const RunningRoom> Shell::room() const {
     if (clip_.frame() != Host)
         return nullptr;
     return (lev_ < firstFetchedRoom ? bgClip_ : fetched_).lock();
 }
 
-void Mainclass::bind(const Clip& clip) {
+void Shell::bind(const Clip& clip) {
     const std::string className = clip.className();
     if (!clip_) { // The shell itself is bound before anything in it.
         clip_ = clip;
@@ -71,7 +71,7 @@ void Mainclass::bind(const Clip& clip) {
     }
 }
 
-void Mainclass::addScreens() {
+void Shell::addScreens() {
     // Whichever way the room host is left, and a room can finish under the open options panel, the blocker goes.
     for (int screen = Preloader; screen <= Totals; ++screen)
         clip_.onFrame(screen, [this] { clip_["stopPanel"].hide(); });
@@ -82,7 +82,7 @@ void Mainclass::addScreens() {
     clip_.onFrame(Totals, [this] { showTotals(); });
 }
 
-void Mainclass::showTitle() {
+void Shell::showTitle() {
     clip_.stop();
     clip_["play_btn"].onPress([this] { clip_.goTo(Selection); });
     wireRateButton();
@@ -91,7 +91,7 @@ void Mainclass::showTitle() {
     music_.followApp(true);
 }
 
-void Mainclass::showRoomSelection() {
+void Shell::showRoomSelection() {
     wireMoreButton();
     clip_["coml"].own<RoomSelection>(clip_, lev_, progress_.selectCnt(), [this](int room) {
         lev_ = room;
@@ -99,7 +99,7 @@ void Mainclass::showRoomSelection() {
     });
 }
 
-void Mainclass::showRoomHost() {
+void Shell::showRoomHost() {
     clip_["ophide"].hide();
     clip_["options"].show();
 
@@ -110,7 +110,7 @@ void Mainclass::showRoomHost() {
     holder.after(10ms, [this, &visit] { startFunc(visit); });
 }
 
-void Mainclass::startFunc(RoomHost& host) {
+void Shell::startFunc(RoomHost& host) {
     if (lev_ < firstFetchedRoom) {
         if (const auto builtIn = services_.rooms.find(lev_); builtIn != services_.rooms.end())
             enterRoom({builtIn->second, services_.content(packageOf(lev_))}, host);
@@ -121,17 +121,17 @@ void Mainclass::startFunc(RoomHost& host) {
             enterRoom(room, host);
             host.startClock();
         };
-        services_.fetchRoom(lev_, URLArray_.at(lev_), clip_["cont_mc"], arrived);
+        services_.fetchRoom(lev_, roomAddresses_.at(lev_), clip_["cont_mc"], arrived);
     }
 }
 
-void Mainclass::enterRoom(const LoadedRoom& room, RoomHost& host) {
+void Shell::enterRoom(const LoadedRoom& room, RoomHost& host) {
     clip_["loader_mc"].hide();
     // A fetched room stands in the same holder, but is no built-in room.
     (lev_ < firstFetchedRoom ? bgClip_ : fetched_) = room.create(clip_["cont_mc"], room.content, host);
 }
 
-void Mainclass::showRoomCompleted() {
+void Shell::showRoomCompleted() {
     ads_.videoAdFun();
     clip_["levelscore_txt"].setText(std::to_string(progress_.gameScore(lev_)));
     clip_["nextbtnn"].onPress([this] { clip_.goTo(Selection); });
@@ -139,11 +139,11 @@ void Mainclass::showRoomCompleted() {
     wireMoreButton();
 }
 
-void Mainclass::showTotals() {
+void Shell::showTotals() {
     clip_["totaltime_mc"].setText(clockText(progress_.overallTime()));
     clip_["totalscore_mc"].setText(std::to_string(progress_.overallScore()));
     clip_["Again_btn"].onPress([this] {
-        progress_.final_refresh();
+        progress_.reload();
         clip_.goTo(Title);
     });
     music_.followApp(false);
@@ -152,13 +152,13 @@ void Mainclass::showTotals() {
     wireMoreButton().setHandCursor(false);
 }
 
-Clip Mainclass::wireRateButton() {
+Clip Shell::wireRateButton() {
     Clip button = clip_["Rate_mc"];
     button.onClick([this] { links_.rateFun(); });
     return button;
 }
 
-Clip Mainclass::wireMoreButton() {
+Clip Shell::wireMoreButton() {
     Clip button = clip_["more_btn"];
     button.onClick([this] { links_.decorefun(); });
     return button;

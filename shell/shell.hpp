@@ -13,12 +13,12 @@
 
 namespace tallowby::shell {
 
-class Mainclass {
+class Shell {
 public:
     /// Adds the shell to `parent`, showing the preloader. The stage must not run on once the shell is destroyed.
-    Mainclass(const display::Clip& parent, const Settings& settings, Services services);
-    Mainclass(const Mainclass&) = delete;
-    Mainclass& operator=(const Mainclass&) = delete;
+    Shell(const display::Clip& parent, const Settings& settings, Services services);
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
 
     void onBackKey();
     void onActivate() { music_.onActivate(); }
@@ -52,7 +52,7 @@ private:
     void enterRoom(const LoadedRoom& room, RoomHost& host);
 
     Services services_;
-    std::map<int, std::string> URLArray_;
+    std::map<int, std::string> roomAddresses_;
     Progress progress_;
     Music music_;
     AdRequests ads_;
