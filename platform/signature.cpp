@@ -59,6 +59,13 @@ std::string sign(std::string_view message, std::string_view privateKey) {
     return {signature.begin(), signature.end()};
 }
 
+std::string contentHash(std::string_view bytes) {
+    startLibrary();
+    std::array<unsigned char, crypto_generichash_BYTES_MIN> hash{};
+    crypto_generichash(hash.data(), hash.size(), bytesOf(bytes), bytes.size(), nullptr, 0);
+    return toHex(hash);
+}
+
 bool verify(std::string_view signature, std::string_view message, std::string_view publicKey) {
     startLibrary();
     const auto key = fromHex<PublicKey>(publicKey, "public");

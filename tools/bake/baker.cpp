@@ -1,12 +1,12 @@
 #include "tools/bake/baker.hpp"
 
 #include "platform/files.hpp"
+#include "platform/signature.hpp"
 #include "tools/bake/compiler.hpp"
 #include "tools/bake/raster.hpp"
 #include "tools/bake/syntax.hpp"
 
 #include <nlohmann/json.hpp>
-#include <sodium.h>
 
 #include <algorithm>
 #include <array>
@@ -26,11 +26,7 @@ std::string keyOf(const Drawing& drawing) {
     std::string input = std::to_string(rasterVersion) + drawing.svg + drawing.light;
     for (const double number : {drawing.region.x, drawing.region.y, drawing.region.w, drawing.region.h})
         input += " " + formatNumber(number);
-    std::array<unsigned char, crypto_generichash_BYTES_MIN> hash{};
-    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(input.data()), input.size(),
-                       nullptr, 0);
-    std::array<char, 2 * hash.size() + 1> hex{};
-    return sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
+    return platform::contentHash(input);
 }
 
 class Cache {
@@ -115,8 +111,6 @@ display::Library link(Plan plan, const std::vector<std::string>& keys, const Cac
 } // namespace
 
 display::Library bake(const Job& job) {
-    if (sodium_init() < 0)
-        throw std::runtime_error("libsodium cannot start");
     const Sources sources(job.folder, job.kit);
     Expander expander(sources, job.onlyView);
     Plan plan = compile(expander);
