@@ -1,4 +1,5 @@
-// Ed25519 signatures, and hashes of content. Keys are written in hexadecimal, and white space around them is ignored.
+// Ed25519 signatures, and hashes of content. Keys are written in hexadecimal, and white space around them is
+// ignored.
 #pragma once
 
 #include <string>
