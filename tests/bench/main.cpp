@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <thread>
 
 // Last, because it defines common words as macros.
@@ -151,6 +152,90 @@ void viewsNotSeenBefore(benchmark::State& state) {
                       {"worst_over_decode", percentile(ratios, 1)}, {"peak_MB", memory}};
 }
 BENCHMARK(viewsNotSeenBefore)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A view on which a player has stood in a room, with no panel open, and the inputs that lead there.
+struct Standpoint {
+    int room = 0;
+    std::string view;
+    std::string script;
+};
+
+std::vector<Standpoint> standpointsIn(int room) {
+    Player player(room);
+    std::vector<Standpoint> found;
+    std::set<std::string> views;
+    player.onLook = [&](Player&) {
+        const shell::RoomStatus status = player.status();
+        if (status.panel == 0 && !status.view.empty() && !player.hasWon() && views.insert(status.view).second)
+            found.push_back({room, status.view, player.driver.script()});
+    };
+    player.onLook(player);
+    player.win();
+    return found;
+}
+
+/// The same game, brought to the standpoint by the same inputs, and left there for a second of its time.
+std::unique_ptr<Player> standingAt(const Standpoint& standpoint) {
+    auto player = std::make_unique<Player>(standpoint.room);
+    std::istringstream script(standpoint.script);
+    for (std::string line; std::getline(script, line);)
+        player->driver.execute(line);
+    player->wait(1s);
+    return player->status().view == standpoint.view && player->status().panel == 0 ? std::move(player) : nullptr;
+}
+
+/// The points of the room's controls, outside the bar, that a finger can reach there.
+std::vector<display::Point> controlsAt(const Standpoint& standpoint) {
+    std::vector<display::Point> points;
+    if (const auto player = standingAt(standpoint)) {
+        const std::string room = player->driver.find(display::numbered("level", standpoint.room)).path() + ".";
+        const std::string bar = "." + player->names().bar + ".";
+        for (const drive::Tap& tap : player->driver.taps())
+            if (const std::string path = tap.clip.path();
+                path.starts_with(room) && path.find(bar) == std::string::npos)
+                points.push_back(tap.at);
+    }
+    return points;
+}
+
+/// Every tap on a hit area, link or back button that shows another view at once, on every view of every room:
+/// from the tap to the new view drawn, after a second's rest on the view before.
+void tapToNextView(benchmark::State& state) {
+    platform::Window window = openWindow();
+    std::vector<double> times;
+    double memory = 0;
+    const auto draw = [&](Player& player) {
+        window.present(player.driver.stage().drawList());
+        memory = std::max(memory, residentMegabytes());
+    };
+    for ([[maybe_unused]] auto run : state) {
+        for (const auto& [room, walkthrough] : walkthroughs()) {
+            for (const Standpoint& standpoint : standpointsIn(room)) {
+                for (const display::Point& at : controlsAt(standpoint)) {
+                    const auto probe = standingAt(standpoint);
+                    probe->driver.tap(at);
+                    if (probe->status().view == standpoint.view)
+                        continue;
+                    const auto player = standingAt(standpoint);
+                    draw(*player);
+                    std::this_thread::sleep_for(1s);
+                    times.push_back(millisecondsFor([&] {
+                        player->driver.tap(at);
+                        player->wait(0ms);
+                        window.present(player->driver.stage().drawList());
+                    }));
+                    draw(*player);
+                }
+            }
+        }
+    }
+    state.counters = {{"taps", static_cast<double>(times.size())},
+                      {"p50_ms", percentile(times, 0.5)},
+                      {"p95_ms", percentile(times, 0.95)},
+                      {"max_ms", percentile(times, 1)},
+                      {"peak_MB", memory}};
+}
+BENCHMARK(tapToNextView)->Iterations(1)->Unit(benchmark::kSecond);
 
 void frameOfASlidingPanel(benchmark::State& state) {
     constexpr int fieldNote = 2;
