@@ -26,7 +26,9 @@ void runMainLoop(Game& game, platform::Window& window) {
     display::Stage& stage = game.stage();
     Time advancedAt = realTime();
     while (!game.hasQuit()) {
-        window.present(stage.drawList());
+        // What a tap may show next is decoded while the player looks, but not while something moves.
+        if (window.present(stage.drawList()) && !stage.clock().tweening())
+            window.lookAhead(game.lookAhead());
         window.setHandCursor(stage.pointer().overHandCursor());
 
         auto limit = timeToNextChange(stage.clock(), window.refreshTime());

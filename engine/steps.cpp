@@ -147,7 +147,8 @@ Step onClick(std::string path, Step step) {
 
 Step link(std::string path, std::string view, display::Event event) {
     const auto wire = event == display::Event::Click ? onClick : onPress;
-    return wire(std::move(path), goToView(std::move(view)));
+    return {wire(path, goToView(view)),
+            [path, view](const Scene& scene) { scene.room.noteLink(scene[path], view); }};
 }
 
 Step linkUntil(const std::string& path, std::string view, Flag solved, display::Event event) {

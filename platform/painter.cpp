@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <future>
+#include <set>
 #include <utility>
 
 namespace tallowby::platform {
@@ -30,10 +31,18 @@ const void* sourceOf(const DrawItem& item) {
     return item.picture ? static_cast<const void*>(item.picture) : item.field;
 }
 
+/// A sprite that has been drawn at an angle keeps its pixels beside its texture.
+std::size_t bytesOf(SDL_Point size, bool twice) {
+    return std::size_t{4} * size.x * size.y * (twice ? 2 : 1);
+}
+
 } // namespace
 
 Painter::Painter(SDL_Renderer& renderer, std::filesystem::path fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)) {
+    : renderer_(renderer), fonts_(std::move(fonts)),
+      lookahead_([this](const display::Library& library, const display::Picture& picture, SDL_Point size) {
+          return decoded(library, picture, size);
+      }) {
     if (TTF_Init() != 0)
         sdl::fail("start the font library");
 }
@@ -57,7 +66,39 @@ void Painter::paint(const display::DrawList& list) {
     for (const DrawItem& item : list)
         draw(item);
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    trim();
+    trim(lookahead_.bytes());
+}
+
+void Painter::lookAhead(const display::DrawList& upcoming) {
+    sprites_.remove_if([](const Sprite& sprite) { return sprite.library.expired(); });
+    for (Sprite& sprite : sprites_)
+        sprite.upcoming = false;
+    std::vector<PictureOrder> orders;
+    std::set<const display::Picture*> ordered;
+    for (const DrawItem& item : upcoming) {
+        if (!item.picture || item.halo)
+            continue;
+        const auto known = std::ranges::find_if(sprites_, [&](const Sprite& sprite) { return sprite.shows(item); });
+        if (known != sprites_.end())
+            known->upcoming = true;
+        else if (ordered.insert(item.picture).second)
+            orders.push_back({item.library, item.picture, sizeOf(*item.picture)});
+    }
+    std::size_t kept = 0;
+    for (const Sprite& sprite : sprites_)
+        if (sprite.lastPainted == paintings_ || sprite.upcoming)
+            kept += bytesOf(sprite.size, sprite.pixels && sprite.texture);
+    trim(lookahead_.want(orders, cacheBytes > kept ? cacheBytes - kept : 0));
+}
+
+void Painter::forget() {
+    lookahead_.want({}, 0);
+    sprites_.clear();
+}
+
+void Painter::forgetSpares() {
+    lookahead_.want({}, 0);
+    sprites_.remove_if([this](const Sprite& sprite) { return sprite.lastPainted != paintings_; });
 }
 
 void Painter::draw(const DrawItem& item) {
@@ -135,15 +176,26 @@ Painter::Sprite& Painter::spriteFor(const DrawItem& item) {
     return sprites_.front();
 }
 
+SDL_Point Painter::sizeOf(const display::Picture& picture) const {
+    return {std::max(1, rounded(picture.width * toOutput_.a / display::pixelsPerUnit)),
+            std::max(1, rounded(picture.height * toOutput_.d / display::pixelsPerUnit))};
+}
+
+sdl::Surface Painter::decoded(const display::Library& library, const display::Picture& picture, SDL_Point size) {
+    std::unique_lock reading(libraries_);
+    const std::string bytes = library.readPicture(picture);
+    reading.unlock();
+    return decode(bytes, picture, size);
+}
+
 void Painter::makePixels(Sprite& sprite, const DrawItem& item) {
     if (const display::Picture* picture = item.picture) {
-        const int width = std::max(1, rounded(picture->width * toOutput_.a / display::pixelsPerUnit));
-        const int height = std::max(1, rounded(picture->height * toOutput_.d / display::pixelsPerUnit));
-        std::unique_lock reading(libraries_);
-        const std::string bytes = item.library->readPicture(*picture);
-        reading.unlock();
-        sprite.pixels = decode(bytes, *picture, SDL_Point{width, height});
-        sprite.toItem = Matrix::scaling(1.0 * picture->width / width, 1.0 * picture->height / height);
+        const SDL_Point size = sizeOf(*picture);
+        if (!item.halo)
+            sprite.pixels = lookahead_.take(*picture, size);
+        if (!sprite.pixels)
+            sprite.pixels = decoded(*item.library, *picture, size);
+        sprite.toItem = Matrix::scaling(1.0 * picture->width / size.x, 1.0 * picture->height / size.y);
     } else {
         makeText(sprite, item);
     }
@@ -180,11 +232,18 @@ sdl::Owned<SDL_Texture> Painter::upload(SDL_Surface& pixels, bool opaque) {
     return texture;
 }
 
-void Painter::trim() {
-    std::size_t total = 0;
+void Painter::trim(std::size_t besides) {
+    // What is on show and what may come next are kept in any case, and the rest as far as the budget goes.
+    const auto kept = [this](const Sprite& sprite) { return sprite.lastPainted == paintings_ || sprite.upcoming; };
+    std::size_t total = besides;
+    for (const Sprite& sprite : sprites_)
+        if (kept(sprite))
+            total += bytesOf(sprite.size, sprite.pixels && sprite.texture);
     sprites_.remove_if([&](const Sprite& sprite) {
-        total += std::size_t{4} * sprite.size.x * sprite.size.y * (sprite.pixels && sprite.texture ? 2 : 1);
-        return total > cacheBytes && sprite.lastPainted != paintings_;
+        if (kept(sprite))
+            return false;
+        total += bytesOf(sprite.size, sprite.pixels && sprite.texture);
+        return total > cacheBytes;
     });
 }
 

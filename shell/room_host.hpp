@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/clip.hpp"
+#include "display/draw_list.hpp"
 #include "nature/random_number.hpp"
 
 #include <map>
@@ -44,6 +45,8 @@ class RunningRoom {
 public:
     virtual ~RunningRoom() = default;
     virtual RoomStatus status() const = 0;
+    /// The pictures that the views one tap away may bring, the likeliest first, so that they can be made ready.
+    virtual display::DrawList lookAhead() const { return {}; }
 };
 
 /// Adds a new room, made of this content, to the holder. The room lives as long as its clip.

@@ -218,7 +218,11 @@ void tapToNextView(benchmark::State& state) {
                         continue;
                     const auto player = standingAt(standpoint);
                     draw(*player);
-                    std::this_thread::sleep_for(1s);
+                    window.lookAhead(player->driver.device().game().lookAhead());
+                    // Cut short once the painter has nothing left to do, since the rest of the second would
+                    // change nothing.
+                    for (auto rest = 0ms; rest < 1s && window.lookingAhead(); rest += 1ms)
+                        std::this_thread::sleep_for(1ms);
                     times.push_back(millisecondsFor([&] {
                         player->driver.tap(at);
                         player->wait(0ms);
