@@ -42,9 +42,9 @@ GameStatus Game::status() const {
     return status;
 }
 
-display::DrawList Game::lookAhead() const {
+std::vector<display::DrawList> Game::lookAhead() const {
     const auto room = shell_.room();
-    return room ? room->lookAhead() : display::DrawList();
+    return room ? room->lookAhead() : std::vector<display::DrawList>();
 }
 
 } // namespace tallowby::app

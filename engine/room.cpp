@@ -138,11 +138,11 @@ std::vector<std::string> Room::viewsOneTapAway() const {
     return views;
 }
 
-display::DrawList Room::lookAhead() const {
-    display::DrawList pictures;
+std::vector<display::DrawList> Room::lookAhead() const {
+    std::vector<display::DrawList> views;
     for (const std::string& label : viewsOneTapAway())
-        std::ranges::move(display::sketch(clip_, label), std::back_inserter(pictures));
-    return pictures;
+        views.push_back(display::sketch(clip_, label));
+    return views;
 }
 
 void Room::runScript(const View& view) {

@@ -23,7 +23,7 @@ public:
     Bar& bar() { return bar_; }
     Blockers& blockers() { return blockers_; }
     shell::RoomStatus status() const override;
-    display::DrawList lookAhead() const override;
+    std::vector<display::DrawList> lookAhead() const override;
 
     bool has(const Flag& flag) const { return flags_.contains(flag.name); }
     void set(const Flag& flag, bool value = true);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <future>
+#include <thread>
 #include <set>
 #include <utility>
 
@@ -18,6 +19,8 @@ using display::Rect;
 namespace {
 
 constexpr std::size_t cacheBytes = 32 << 20;
+/// With the painter's own. More would take cores from the rest of the game on a small device.
+const std::size_t decodingThreads = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
 
 int rounded(double number) {
     return static_cast<int>(std::lround(std::clamp(number, -1e6, 1e6)));
@@ -69,25 +72,61 @@ void Painter::paint(const display::DrawList& list) {
     trim(lookahead_.bytes());
 }
 
-void Painter::lookAhead(const display::DrawList& upcoming) {
+void Painter::lookAhead(const std::vector<display::DrawList>& upcoming) {
     sprites_.remove_if([](const Sprite& sprite) { return sprite.library.expired(); });
-    for (Sprite& sprite : sprites_)
+    std::size_t kept = 0;
+    for (Sprite& sprite : sprites_) {
         sprite.upcoming = false;
+        if (sprite.lastPainted == paintings_)
+            kept += bytesOf(sprite.size, sprite.pixels && sprite.texture);
+    }
+
+    // Each view's pictures, those that it shares with the sprites and those still to be decoded.
+    struct View {
+        std::vector<Sprite*> known;
+        std::vector<PictureOrder> orders;
+        std::size_t bytes = 0;
+    };
+    std::vector<View> views;
+    for (const display::DrawList& list : upcoming) {
+        View& view = views.emplace_back();
+        std::set<const display::Picture*> seen;
+        for (const DrawItem& item : list) {
+            if (!item.picture || item.halo || !seen.insert(item.picture).second)
+                continue;
+            const auto known =
+                std::ranges::find_if(sprites_, [&](const Sprite& sprite) { return sprite.shows(item); });
+            if (known != sprites_.end()) {
+                view.known.push_back(&*known);
+            } else {
+                view.orders.push_back({item.library, item.picture, sizeOf(*item.picture)});
+                view.bytes += view.orders.back().bytes();
+            }
+        }
+    }
+    std::ranges::stable_sort(views, {}, &View::bytes);
+
     std::vector<PictureOrder> orders;
     std::set<const display::Picture*> ordered;
-    for (const DrawItem& item : upcoming) {
-        if (!item.picture || item.halo)
+    std::size_t planned = kept;
+    for (const View& view : views) {
+        std::size_t more = 0;
+        for (const PictureOrder& order : view.orders)
+            more += ordered.contains(order.picture) ? 0 : order.bytes();
+        std::size_t keptMore = 0;
+        for (const Sprite* sprite : view.known)
+            if (!sprite->upcoming && sprite->lastPainted != paintings_)
+                keptMore += bytesOf(sprite->size, sprite->pixels && sprite->texture);
+        if (planned + more + keptMore > cacheBytes)
             continue;
-        const auto known = std::ranges::find_if(sprites_, [&](const Sprite& sprite) { return sprite.shows(item); });
-        if (known != sprites_.end())
-            known->upcoming = true;
-        else if (ordered.insert(item.picture).second)
-            orders.push_back({item.library, item.picture, sizeOf(*item.picture)});
+        planned += more + keptMore;
+        kept += keptMore;
+        for (Sprite* sprite : view.known)
+            sprite->upcoming = true;
+        for (const PictureOrder& order : view.orders)
+            if (ordered.insert(order.picture).second)
+                orders.push_back(order);
     }
-    std::size_t kept = 0;
-    for (const Sprite& sprite : sprites_)
-        if (sprite.lastPainted == paintings_ || sprite.upcoming)
-            kept += bytesOf(sprite.size, sprite.pixels && sprite.texture);
     trim(lookahead_.want(orders, cacheBytes > kept ? cacheBytes - kept : 0));
 }
 
@@ -138,7 +177,7 @@ Painter::Sprite Painter::blankSprite(const DrawItem& item) {
     return {.library = item.library, .source = sourceOf(item), .text = item.text, .halo = item.halo};
 }
 
-/// A new view brings dozens of pictures at once, so a second thread shares the decoding.
+/// A new view brings dozens of pictures at once, so helper threads share the decoding of those not decoded ahead.
 void Painter::decodeNewPictures(const display::DrawList& list) {
     std::vector<Sprite> fresh;
     std::vector<const DrawItem*> items;
@@ -157,9 +196,12 @@ void Painter::decodeNewPictures(const display::DrawList& list) {
         for (std::size_t index = next++; index < fresh.size(); index = next++)
             makePixels(fresh[index], *items[index]);
     };
-    auto other = std::async(std::launch::async, work);
+    std::vector<std::future<void>> helpers;
+    for (std::size_t helper = 1; helper < std::min(fresh.size(), decodingThreads); ++helper)
+        helpers.push_back(std::async(std::launch::async, work));
     work();
-    other.get();
+    for (std::future<void>& helper : helpers)
+        helper.get();
     std::ranges::move(fresh, std::front_inserter(sprites_));
 }
 

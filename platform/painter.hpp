@@ -19,9 +19,10 @@ public:
     ~Painter();
 
     void paint(const display::DrawList& list);
-    /// Decodes the pictures of the list that it lacks on a thread of its own, as far as its budget goes, and drops
-    /// those that it decoded for an earlier list and that have not been drawn.
-    void lookAhead(const display::DrawList& upcoming);
+    /// Decodes the pictures of the lists that it lacks on a thread of its own, as far as its budget goes, and drops
+    /// those that it decoded for earlier lists and that have not been drawn. Lists that do not fit whole are left
+    /// out, and the cheapest go first, so that as many as can be are ready.
+    void lookAhead(const std::vector<display::DrawList>& upcoming);
     bool lookingAhead() const { return lookahead_.busy(); }
     /// Drops every texture, as is needed when the output has changed size or the device has lost them.
     void forget();

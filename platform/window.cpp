@@ -108,7 +108,7 @@ bool Window::present(display::DrawList list) {
     return true;
 }
 
-void Window::lookAhead(const display::DrawList& upcoming) {
+void Window::lookAhead(const std::vector<display::DrawList>& upcoming) {
     parts_->painter.lookAhead(upcoming);
 }
 

@@ -198,6 +198,12 @@ std::vector<display::Point> controlsAt(const Standpoint& standpoint) {
     return points;
 }
 
+bool leadsAway(const Standpoint& standpoint, display::Point at) {
+    const auto player = standingAt(standpoint);
+    player->driver.tap(at);
+    return player->status().view != standpoint.view;
+}
+
 /// Every tap on a hit area, link or back button that shows another view at once, on every view of every room:
 /// from the tap to the new view drawn, after a second's rest on the view before.
 void tapToNextView(benchmark::State& state) {
@@ -212,9 +218,7 @@ void tapToNextView(benchmark::State& state) {
         for (const auto& [room, walkthrough] : walkthroughs()) {
             for (const Standpoint& standpoint : standpointsIn(room)) {
                 for (const display::Point& at : controlsAt(standpoint)) {
-                    const auto probe = standingAt(standpoint);
-                    probe->driver.tap(at);
-                    if (probe->status().view == standpoint.view)
+                    if (!leadsAway(standpoint, at))
                         continue;
                     const auto player = standingAt(standpoint);
                     draw(*player);
