@@ -73,8 +73,8 @@ void sketchFrame(const Symbol& symbol, int frame, const DrawItem& state, DrawLis
                               static_cast<double>(item.picture->height)};
             if (item.matrix(pixels).overlaps(item.mask))
                 list.push_back(std::move(item));
-        } else if (const auto& instance = placement.instance; instance && !instance->hidden &&
-                                                              instance->pose.alpha > 0) {
+        } else if (const auto& instance = placement.instance;
+                   instance && !instance->hidden && instance->pose.alpha > 0) {
             const Symbol& inner = library.symbols[instance->symbol];
             DrawItem inside = state;
             inside.matrix = state.matrix * instance->pose.matrix();

@@ -100,9 +100,9 @@ private:
     Blockers blockers_;
 
     std::set<std::string> flags_;
-    std::vector<std::string> backarray_; ///< The back stack.
+    std::vector<std::string> backarray_;              ///< The back stack.
     std::vector<std::pair<Clip, std::string>> links_; ///< Wired since the view was shown.
-    bool gamestart_ = false;             ///< The clock has been started.
+    bool gamestart_ = false;                          ///< The clock has been started.
     bool completed_ = false;
     int dummy_ = 0; ///< The selected object.
     std::map<int, int> counts_;

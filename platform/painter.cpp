@@ -2,12 +2,16 @@
 
 #include "platform/pixels.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <future>
-#include <thread>
 #include <set>
+#include <thread>
 #include <utility>
 
 namespace tallowby::platform {
@@ -46,6 +50,11 @@ Painter::Painter(SDL_Renderer& renderer, std::filesystem::path fonts)
       lookahead_([this](const display::Library& library, const display::Picture& picture, SDL_Point size) {
           return decoded(library, picture, size);
       }) {
+#ifdef __GLIBC__
+    // Pictures are decoded on helper threads and freed on this one. With a heap for each thread, as the C library
+    // has by default, the memory of pictures long dropped would stay with the process.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     if (TTF_Init() != 0)
         sdl::fail("start the font library");
 }

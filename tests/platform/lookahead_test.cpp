@@ -20,9 +20,7 @@ struct Ahead : testing::Test {
             picture = {.width = 10, .height = 10};
     }
 
-    PictureOrder order(int picture) const {
-        return {library, &library->pictures.at(picture), {10, 10}};
-    }
+    PictureOrder order(int picture) const { return {library, &library->pictures.at(picture), {10, 10}}; }
     sdl::Surface take(int picture) { return lookahead.take(library->pictures.at(picture), {10, 10}); }
     void awaitIdle() const {
         for (auto waited = 0ms; lookahead.busy() && waited < 10s; waited += 1ms)
