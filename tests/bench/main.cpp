@@ -109,6 +109,7 @@ void stillRoom(benchmark::State& state) {
     platform::Window window = openWindow();
     Player player(5);
     window.present(player.driver.stage().drawList());
+    window.lookAhead(player.driver.device().game().lookAhead());
     for ([[maybe_unused]] auto run : state) {
         player.wait(1s);
         state.counters["frames_drawn"] += window.present(player.driver.stage().drawList()) ? 1 : 0;
