@@ -114,6 +114,17 @@ void stillRoom(benchmark::State& state) {
         player.wait(1s);
         state.counters["frames_drawn"] += window.present(player.driver.stage().drawList()) ? 1 : 0;
     }
+    // Once the painter has made ready what lies one tap away, its thread must cost nothing either.
+    for (auto rest = 0ms; rest < 5s && window.lookingAhead(); rest += 1ms)
+        std::this_thread::sleep_for(1ms);
+    const auto used = [] {
+        timespec used{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+        return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+    };
+    const double before = used();
+    std::this_thread::sleep_for(5s);
+    state.counters["percent_of_a_core_after"] = (used() - before) * 20;
 }
 BENCHMARK(stillRoom)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
