@@ -42,4 +42,9 @@ GameStatus Game::status() const {
     return status;
 }
 
+std::vector<display::DrawList> Game::lookAhead() const {
+    const auto room = shell_.room();
+    return room ? room->lookAhead() : std::vector<display::DrawList>();
+}
+
 } // namespace tallowby::app

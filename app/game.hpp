@@ -27,6 +27,8 @@ public:
 
     bool hasQuit() const { return shell_.hasQuit(); }
     GameStatus status() const;
+    /// The pictures of each view that one tap may bring next, the likeliest first.
+    std::vector<display::DrawList> lookAhead() const;
     display::Stage& stage() { return stage_; }
     const shell::Shell& shell() const { return shell_; }
 

@@ -25,8 +25,14 @@ std::optional<Time> timeToNextChange(display::Clock& clock, Time refreshTime) {
 void runMainLoop(Game& game, platform::Window& window) {
     display::Stage& stage = game.stage();
     Time advancedAt = realTime();
+    bool lookAheadDue = false;
     while (!game.hasQuit()) {
-        window.present(stage.drawList());
+        // What a tap may show next is decoded while the player looks, but not while something moves.
+        lookAheadDue = window.present(stage.drawList()) || lookAheadDue;
+        if (lookAheadDue && !stage.clock().tweening()) {
+            window.lookAhead(game.lookAhead());
+            lookAheadDue = false;
+        }
         window.setHandCursor(stage.pointer().overHandCursor());
 
         auto limit = timeToNextChange(stage.clock(), window.refreshTime());

@@ -15,6 +15,7 @@ namespace tallowby::display {
 
 struct Node;
 class Clip;
+struct DrawItem;
 
 using Time = std::chrono::microseconds;
 using Handler = std::function<void()>;
@@ -176,6 +177,8 @@ public:
     void yoyo(const Tween& target, Time duration, Time pause) const;
 
 private:
+    friend std::vector<DrawItem> sketch(const Clip& clip, std::string_view label);
+
     Node* node() const;
     void keepAlive(std::shared_ptr<void> state) const;
 

@@ -23,4 +23,9 @@ using DrawList = std::vector<DrawItem>;
 
 DrawList flatten(const Node& root);
 
+/// The pictures that showing the clip's labelled frame afresh would bring, as far as the content tells before any
+/// script has run: those on that frame that are not on every frame, each instance among them on its first frame,
+/// leaving out what starts hidden or off the stage. Empty when there is no such frame. It changes nothing.
+DrawList sketch(const Clip& clip, std::string_view label);
+
 } // namespace tallowby::display

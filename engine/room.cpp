@@ -98,6 +98,7 @@ void Room::goTo(const std::string& label) {
     ++showings_;
     const View& view = viewCalled(label);
     blockers_.dropHoldsOfRoom();
+    links_.clear();
     // Before the props' scripts, which may hide the back button again.
     setControlsFor(view);
     clip_.showAfresh(view.label);
@@ -111,6 +112,37 @@ void Room::setControlsFor(const View& view) {
     clip_.find(names().back).setVisible(view.hits.empty());
     clip_.find("nextbtn").setVisible(!view.next.empty());
     clip_.find("prevbtn").setVisible(!view.previous.empty());
+}
+
+void Room::noteLink(const Clip& control, std::string label) {
+    links_.emplace_back(control, std::move(label));
+}
+
+std::vector<std::string> Room::viewsOneTapAway() const {
+    const auto here = std::ranges::find(definition_->views, view(), &View::label);
+    if (here == definition_->views.end())
+        return {};
+    std::vector<std::string> views;
+    const auto add = [&](const std::string& label, const Clip& control) {
+        if (!label.empty() && label != here->label && control.inSight() && std::ranges::count(views, label) == 0)
+            views.push_back(label);
+    };
+    if (!backStack_.empty())
+        add(backStack_.back(), clip_.find(names().back));
+    for (std::size_t i = 0; i < here->hits.size(); ++i)
+        add(here->hits[i], clip_.find(numbered(here->hitPrefix, static_cast<int>(i) + 1)));
+    add(here->next, clip_.find("nextbtn"));
+    add(here->previous, clip_.find("prevbtn"));
+    for (const auto& [control, label] : links_)
+        add(label, control);
+    return views;
+}
+
+std::vector<display::DrawList> Room::lookAhead() const {
+    std::vector<display::DrawList> views;
+    for (const std::string& label : viewsOneTapAway())
+        views.push_back(display::sketch(clip_, label));
+    return views;
 }
 
 void Room::runScript(const View& view) {

@@ -23,6 +23,7 @@ public:
     Bar& bar() { return bar_; }
     Blockers& blockers() { return blockers_; }
     shell::RoomStatus status() const override;
+    std::vector<display::DrawList> lookAhead() const override;
 
     bool has(const Flag& flag) const { return flags_.contains(flag.name); }
     void set(const Flag& flag, bool value = true);
@@ -34,6 +35,10 @@ public:
     void goTo(const std::string& label);
     /// Starts the completion sequence. Only the first call counts.
     void complete();
+    /// Tells the room that a control of the view on show leads to another view, for looking ahead.
+    void noteLink(const Clip& control, std::string label);
+    /// Where the back button, the hit areas, the wall arrows and the links in sight lead, the likeliest first.
+    std::vector<std::string> viewsOneTapAway() const;
 
     // Objects (room_objects.cpp).
 
@@ -95,8 +100,9 @@ private:
     Blockers blockers_;
 
     std::set<std::string> flags_;
-    std::vector<std::string> backStack_; ///< The back stack.
-    bool clockStarted_ = false;          ///< The clock has been started.
+    std::vector<std::string> backStack_;              ///< The back stack.
+    std::vector<std::pair<Clip, std::string>> links_; ///< Wired since the view was shown.
+    bool clockStarted_ = false;                       ///< The clock has been started.
     bool completed_ = false;
     int selected_ = 0; ///< The selected object.
     std::map<int, int> counts_;

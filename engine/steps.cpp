@@ -147,7 +147,10 @@ Step onClick(std::string path, Step step) {
 
 Step link(std::string path, std::string view, display::Event event) {
     const auto wire = event == display::Event::Click ? onClick : onPress;
-    return wire(std::move(path), goToView(std::move(view)));
+    Step wired = wire(path, goToView(view));
+    return {std::move(wired), [path = std::move(path), view = std::move(view)](const Scene& scene) {
+                scene.room.noteLink(scene[path], view);
+            }};
 }
 
 Step linkUntil(const std::string& path, std::string view, Flag solved, display::Event event) {

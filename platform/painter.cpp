@@ -2,10 +2,16 @@
 
 #include "platform/pixels.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <future>
+#include <set>
+#include <thread>
 #include <utility>
 
 namespace tallowby::platform {
@@ -17,6 +23,8 @@ using display::Rect;
 namespace {
 
 constexpr std::size_t cacheBytes = 32 << 20;
+/// With the painter's own. More would take cores from the rest of the game on a small device.
+const std::size_t decodingThreads = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
 
 int rounded(double number) {
     return static_cast<int>(std::lround(std::clamp(number, -1e6, 1e6)));
@@ -30,10 +38,23 @@ const void* sourceOf(const DrawItem& item) {
     return item.picture ? static_cast<const void*>(item.picture) : item.field;
 }
 
+/// A sprite that has been drawn at an angle keeps its pixels beside its texture.
+std::size_t bytesOf(SDL_Point size, bool twice) {
+    return std::size_t{4} * size.x * size.y * (twice ? 2 : 1);
+}
+
 } // namespace
 
 Painter::Painter(SDL_Renderer& renderer, std::filesystem::path fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)) {
+    : renderer_(renderer), fonts_(std::move(fonts)),
+      lookahead_([this](const display::Library& library, const display::Picture& picture, SDL_Point size) {
+          return decoded(library, picture, size);
+      }) {
+#ifdef __GLIBC__
+    // Pictures are decoded on helper threads and freed on this one. With a heap for each thread, as the C library
+    // has by default, the memory of pictures long dropped would stay with the process.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     if (TTF_Init() != 0)
         sdl::fail("start the font library");
 }
@@ -57,7 +78,75 @@ void Painter::paint(const display::DrawList& list) {
     for (const DrawItem& item : list)
         draw(item);
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    trim();
+    trim(lookahead_.bytes());
+}
+
+void Painter::lookAhead(const std::vector<display::DrawList>& upcoming) {
+    sprites_.remove_if([](const Sprite& sprite) { return sprite.library.expired(); });
+    std::size_t kept = 0;
+    for (Sprite& sprite : sprites_) {
+        sprite.upcoming = false;
+        if (sprite.lastPainted == paintings_)
+            kept += bytesOf(sprite.size, sprite.pixels && sprite.texture);
+    }
+
+    // Each view's pictures, those that it shares with the sprites and those still to be decoded.
+    struct View {
+        std::vector<Sprite*> known;
+        std::vector<PictureOrder> orders;
+        std::size_t bytes = 0;
+    };
+    std::vector<View> views;
+    for (const display::DrawList& list : upcoming) {
+        View& view = views.emplace_back();
+        std::set<const display::Picture*> seen;
+        for (const DrawItem& item : list) {
+            if (!item.picture || item.halo || !seen.insert(item.picture).second)
+                continue;
+            const auto known =
+                std::ranges::find_if(sprites_, [&](const Sprite& sprite) { return sprite.shows(item); });
+            if (known != sprites_.end()) {
+                view.known.push_back(&*known);
+            } else {
+                view.orders.push_back({item.library, item.picture, sizeOf(*item.picture)});
+                view.bytes += view.orders.back().bytes();
+            }
+        }
+    }
+    std::ranges::stable_sort(views, {}, &View::bytes);
+
+    std::vector<PictureOrder> orders;
+    std::set<const display::Picture*> ordered;
+    std::size_t planned = kept;
+    for (const View& view : views) {
+        std::size_t more = 0;
+        for (const PictureOrder& order : view.orders)
+            more += ordered.contains(order.picture) ? 0 : order.bytes();
+        std::size_t keptMore = 0;
+        for (const Sprite* sprite : view.known)
+            if (!sprite->upcoming && sprite->lastPainted != paintings_)
+                keptMore += bytesOf(sprite->size, sprite->pixels && sprite->texture);
+        if (planned + more + keptMore > cacheBytes)
+            continue;
+        planned += more + keptMore;
+        kept += keptMore;
+        for (Sprite* sprite : view.known)
+            sprite->upcoming = true;
+        for (const PictureOrder& order : view.orders)
+            if (ordered.insert(order.picture).second)
+                orders.push_back(order);
+    }
+    trim(lookahead_.want(orders, cacheBytes > kept ? cacheBytes - kept : 0));
+}
+
+void Painter::forget() {
+    lookahead_.want({}, 0);
+    sprites_.clear();
+}
+
+void Painter::forgetSpares() {
+    lookahead_.want({}, 0);
+    sprites_.remove_if([this](const Sprite& sprite) { return sprite.lastPainted != paintings_; });
 }
 
 void Painter::draw(const DrawItem& item) {
@@ -97,7 +186,7 @@ Painter::Sprite Painter::blankSprite(const DrawItem& item) {
     return {.library = item.library, .source = sourceOf(item), .text = item.text, .halo = item.halo};
 }
 
-/// A new view brings dozens of pictures at once, so a second thread shares the decoding.
+/// A new view brings dozens of pictures at once, so helper threads share the decoding of those not decoded ahead.
 void Painter::decodeNewPictures(const display::DrawList& list) {
     std::vector<Sprite> fresh;
     std::vector<const DrawItem*> items;
@@ -116,9 +205,12 @@ void Painter::decodeNewPictures(const display::DrawList& list) {
         for (std::size_t index = next++; index < fresh.size(); index = next++)
             makePixels(fresh[index], *items[index]);
     };
-    auto other = std::async(std::launch::async, work);
+    std::vector<std::future<void>> helpers;
+    for (std::size_t helper = 1; helper < std::min(fresh.size(), decodingThreads); ++helper)
+        helpers.push_back(std::async(std::launch::async, work));
     work();
-    other.get();
+    for (std::future<void>& helper : helpers)
+        helper.get();
     std::ranges::move(fresh, std::front_inserter(sprites_));
 }
 
@@ -135,15 +227,26 @@ Painter::Sprite& Painter::spriteFor(const DrawItem& item) {
     return sprites_.front();
 }
 
+SDL_Point Painter::sizeOf(const display::Picture& picture) const {
+    return {std::max(1, rounded(picture.width * toOutput_.a / display::pixelsPerUnit)),
+            std::max(1, rounded(picture.height * toOutput_.d / display::pixelsPerUnit))};
+}
+
+sdl::Surface Painter::decoded(const display::Library& library, const display::Picture& picture, SDL_Point size) {
+    std::unique_lock reading(libraries_);
+    const std::string bytes = library.readPicture(picture);
+    reading.unlock();
+    return decode(bytes, picture, size);
+}
+
 void Painter::makePixels(Sprite& sprite, const DrawItem& item) {
     if (const display::Picture* picture = item.picture) {
-        const int width = std::max(1, rounded(picture->width * toOutput_.a / display::pixelsPerUnit));
-        const int height = std::max(1, rounded(picture->height * toOutput_.d / display::pixelsPerUnit));
-        std::unique_lock reading(libraries_);
-        const std::string bytes = item.library->readPicture(*picture);
-        reading.unlock();
-        sprite.pixels = decode(bytes, *picture, SDL_Point{width, height});
-        sprite.toItem = Matrix::scaling(1.0 * picture->width / width, 1.0 * picture->height / height);
+        const SDL_Point size = sizeOf(*picture);
+        if (!item.halo)
+            sprite.pixels = lookahead_.take(*picture, size);
+        if (!sprite.pixels)
+            sprite.pixels = decoded(*item.library, *picture, size);
+        sprite.toItem = Matrix::scaling(1.0 * picture->width / size.x, 1.0 * picture->height / size.y);
     } else {
         makeText(sprite, item);
     }
@@ -180,11 +283,18 @@ sdl::Owned<SDL_Texture> Painter::upload(SDL_Surface& pixels, bool opaque) {
     return texture;
 }
 
-void Painter::trim() {
-    std::size_t total = 0;
+void Painter::trim(std::size_t besides) {
+    // What is on show and what may come next are kept in any case, and the rest as far as the budget goes.
+    const auto kept = [this](const Sprite& sprite) { return sprite.lastPainted == paintings_ || sprite.upcoming; };
+    std::size_t total = besides;
+    for (const Sprite& sprite : sprites_)
+        if (kept(sprite))
+            total += bytesOf(sprite.size, sprite.pixels && sprite.texture);
     sprites_.remove_if([&](const Sprite& sprite) {
-        total += std::size_t{4} * sprite.size.x * sprite.size.y * (sprite.pixels && sprite.texture ? 2 : 1);
-        return total > cacheBytes && sprite.lastPainted != paintings_;
+        if (kept(sprite))
+            return false;
+        total += bytesOf(sprite.size, sprite.pixels && sprite.texture);
+        return total > cacheBytes;
     });
 }
 

@@ -85,6 +85,8 @@ std::vector<Input> Window::wait(std::optional<display::Time> limit) {
     for (int more = SDL_WaitEventTimeout(&event, timeout); more; more = SDL_PollEvent(&event)) {
         if (event.type == SDL_RENDER_DEVICE_RESET)
             parts_->painter.forget();
+        if (event.type == SDL_APP_LOWMEMORY)
+            parts_->painter.forgetSpares();
         if (event.type == SDL_RENDER_DEVICE_RESET ||
             (event.type == SDL_WINDOWEVENT &&
              (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)))
@@ -104,6 +106,14 @@ bool Window::present(display::DrawList list) {
     parts_->painter.paint(*parts_->shown);
     SDL_RenderPresent(parts_->renderer.get());
     return true;
+}
+
+void Window::lookAhead(const std::vector<display::DrawList>& upcoming) {
+    parts_->painter.lookAhead(upcoming);
+}
+
+bool Window::lookingAhead() const {
+    return parts_->painter.lookingAhead();
 }
 
 void Window::setHandCursor(bool hand) {

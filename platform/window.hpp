@@ -20,6 +20,11 @@ public:
     std::vector<Input> wait(std::optional<display::Time> limit);
     /// Draws the list, unless the window shows it already. Returns whether it drew.
     bool present(display::DrawList list);
+    /// Makes the pictures of the lists ready on another thread, in case one of them is drawn next, as far as the
+    /// budget for pictures goes. Each call replaces the one before.
+    void lookAhead(const std::vector<display::DrawList>& upcoming);
+    /// Whether that is still going on.
+    bool lookingAhead() const;
     void setHandCursor(bool hand);
     /// The time between two of the screen's own frames.
     display::Time refreshTime() const;

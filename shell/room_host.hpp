@@ -3,6 +3,7 @@
 
 #include "chance/shuffle.hpp"
 #include "display/clip.hpp"
+#include "display/draw_list.hpp"
 
 #include <map>
 
@@ -44,6 +45,9 @@ class RunningRoom {
 public:
     virtual ~RunningRoom() = default;
     virtual RoomStatus status() const = 0;
+    /// The pictures that each of the views one tap away may bring, the likeliest view first, so that they can be
+    /// made ready.
+    virtual std::vector<display::DrawList> lookAhead() const { return {}; }
 };
 
 /// Adds a new room, made of this content, to the holder. The room lives as long as its clip.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <thread>
 
 // Last, because it defines common words as macros.
@@ -108,10 +109,22 @@ void stillRoom(benchmark::State& state) {
     platform::Window window = openWindow();
     Player player(5);
     window.present(player.driver.stage().drawList());
+    window.lookAhead(player.driver.device().game().lookAhead());
     for ([[maybe_unused]] auto run : state) {
         player.wait(1s);
         state.counters["frames_drawn"] += window.present(player.driver.stage().drawList()) ? 1 : 0;
     }
+    // Once the painter has made ready what lies one tap away, its thread must cost nothing either.
+    for (auto rest = 0ms; rest < 5s && window.lookingAhead(); rest += 1ms)
+        std::this_thread::sleep_for(1ms);
+    const auto used = [] {
+        timespec used{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+        return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+    };
+    const double before = used();
+    std::this_thread::sleep_for(5s);
+    state.counters["percent_of_a_core_after"] = (used() - before) * 20;
 }
 BENCHMARK(stillRoom)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
@@ -151,6 +164,98 @@ void viewsNotSeenBefore(benchmark::State& state) {
                       {"worst_over_decode", percentile(ratios, 1)}, {"peak_MB", memory}};
 }
 BENCHMARK(viewsNotSeenBefore)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A view on which a player has stood in a room, with no panel open, and the inputs that lead there.
+struct Standpoint {
+    int room = 0;
+    std::string view;
+    std::string script;
+};
+
+std::vector<Standpoint> standpointsIn(int room) {
+    Player player(room);
+    std::vector<Standpoint> found;
+    std::set<std::string> views;
+    player.onLook = [&](Player&) {
+        const shell::RoomStatus status = player.status();
+        if (status.panel == 0 && !status.view.empty() && !player.hasWon() && views.insert(status.view).second)
+            found.push_back({room, status.view, player.driver.script()});
+    };
+    player.onLook(player);
+    player.win();
+    return found;
+}
+
+/// The same game, brought to the standpoint by the same inputs, and left there for a second of its time.
+std::unique_ptr<Player> standingAt(const Standpoint& standpoint) {
+    auto player = std::make_unique<Player>(standpoint.room);
+    std::istringstream script(standpoint.script);
+    for (std::string line; std::getline(script, line);)
+        player->driver.execute(line);
+    player->wait(1s);
+    return player->status().view == standpoint.view && player->status().panel == 0 ? std::move(player) : nullptr;
+}
+
+/// The points of the room's controls, outside the bar, that a finger can reach there.
+std::vector<display::Point> controlsAt(const Standpoint& standpoint) {
+    std::vector<display::Point> points;
+    if (const auto player = standingAt(standpoint)) {
+        const std::string room = player->driver.find(display::numbered("level", standpoint.room)).path() + ".";
+        const std::string bar = "." + player->names().bar + ".";
+        for (const drive::Tap& tap : player->driver.taps())
+            if (const std::string path = tap.clip.path();
+                path.starts_with(room) && path.find(bar) == std::string::npos)
+                points.push_back(tap.at);
+    }
+    return points;
+}
+
+bool leadsAway(const Standpoint& standpoint, display::Point at) {
+    const auto player = standingAt(standpoint);
+    player->driver.tap(at);
+    return player->status().view != standpoint.view;
+}
+
+/// Every tap on a hit area, link or back button that shows another view at once, on every view of every room:
+/// from the tap to the new view drawn, after a second's rest on the view before.
+void tapToNextView(benchmark::State& state) {
+    platform::Window window = openWindow();
+    std::vector<double> times;
+    double memory = 0;
+    const auto draw = [&](Player& player) {
+        window.present(player.driver.stage().drawList());
+        memory = std::max(memory, residentMegabytes());
+    };
+    for ([[maybe_unused]] auto run : state) {
+        for (const auto& [room, walkthrough] : walkthroughs()) {
+            for (const Standpoint& standpoint : standpointsIn(room)) {
+                for (const display::Point& at : controlsAt(standpoint)) {
+                    if (!leadsAway(standpoint, at))
+                        continue;
+                    const auto player = standingAt(standpoint);
+                    draw(*player);
+                    window.lookAhead(player->driver.device().game().lookAhead());
+                    // Cut short once the painter has nothing left to do, since the rest of the second would
+                    // change nothing.
+                    for (auto rest = 0ms; rest < 1s && window.lookingAhead(); rest += 1ms)
+                        std::this_thread::sleep_for(1ms);
+                    times.push_back(millisecondsFor([&] {
+                        player->driver.tap(at);
+                        player->wait(0ms);
+                        window.present(player->driver.stage().drawList());
+                    }));
+                    draw(*player);
+                }
+            }
+        }
+    }
+    state.counters = {{"taps", static_cast<double>(times.size())},
+                      {"p50_ms", percentile(times, 0.5)},
+                      {"p95_ms", percentile(times, 0.95)},
+                      {"max_ms", percentile(times, 1)},
+                      {"peak_MB", memory}};
+}
+BENCHMARK(tapToNextView)->Iterations(1)->Unit(benchmark::kSecond);
 
 void frameOfASlidingPanel(benchmark::State& state) {
     constexpr int fieldNote = 2;
