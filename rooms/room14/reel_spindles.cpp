@@ -37,7 +37,7 @@ struct SpindleRun {
     void offerSelection(int spindle) {
         Room& room = scene.room;
         const int object = room.selected();
-        if (object == 0 || !room.has(cl(2)))
+        if (object == 0 || !room.has(reelNoticeSeen))
             return;
         const bool fits = str1 == spindle && object >= TopReel && object <= BottomReel;
         arm(0);
@@ -48,7 +48,7 @@ struct SpindleRun {
         room.freeobject(object);
         room.set(spindleFilled(spindle));
         if (room.has(spindleFilled(1)) && room.has(spindleFilled(2)) && room.has(spindleFilled(3))) {
-            room.set(open(14));
+            room.set(reelsOnSpindles);
             room.goTo("zoom20"); // Ends this run: only locals may be used from here on.
             room.host().interAdFun();
         }
