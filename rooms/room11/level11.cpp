@@ -15,7 +15,8 @@ using display::numbered;
 constexpr Family d{"d"}; ///< The object has been freed.
 constexpr int removalTable = 1;
 
-Step moveinventory() {
+/// Takes out of the bar every object whose use is over.
+Step clearSpentObjects() {
     return freefun(removalTable);
 }
 
@@ -110,7 +111,8 @@ std::vector<View> views() {
 
 /// An object that holds another leaves the bar when its panel closes without it.
 Panel holder(int number, Object object, Object gives, Step look = {}) {
-    return {.object = object, .number = number, .onClose = {std::move(look), when(temp(gives), moveinventory())}};
+    return {
+        .object = object, .number = number, .onClose = {std::move(look), when(temp(gives), clearSpentObjects())}};
 }
 
 std::vector<Panel> panels() {
@@ -143,12 +145,12 @@ UseRule rule(int target, Object object, Step effect, Step then = {}) {
             .target = target,
             .when = !b(target),
             .sets = b(target),
-            .effect = {std::move(effect), moveinventory(), std::move(then)},
+            .effect = {std::move(effect), clearSpentObjects(), std::move(then)},
             .fate = Fate::Kept};
 }
 
-/// The board check.
-Step nextfun() {
+/// The board lights up once it has all three bulbs.
+Step lightBoardWhenFull() {
     return when(greenBulbIn && redBulbIn && yellowBulbIn,
                 {set(boardLit), surelyAfter(300ms, {showFrame("/board", 2), interstitial()})});
 }
@@ -156,9 +158,9 @@ Step nextfun() {
 std::vector<UseRule> useRules() {
     return {rule(1, DrawerKey, {hide("hhit1"), showFrame("draw1", 2)}, interstitial()),
             rule(2, Crayon, showFrame("panel2.obj4", 3)),
-            rule(3, GreenBulb, {hide("hhit3"), lightUp("green")}, nextfun()),
-            rule(4, RedBulb, {hide("hhit4"), lightUp("red")}, nextfun()),
-            rule(5, YellowBulb, {hide("hhit5"), lightUp("yellow")}, nextfun()),
+            rule(3, GreenBulb, {hide("hhit3"), lightUp("green")}, lightBoardWhenFull()),
+            rule(4, RedBulb, {hide("hhit4"), lightUp("red")}, lightBoardWhenFull()),
+            rule(5, YellowBulb, {hide("hhit5"), lightUp("yellow")}, lightBoardWhenFull()),
             rule(6, Pin, {hide("panel6.hhit6"), showFrame("panel6.obj11", 2)}),
             rule(7, DoorKey, {hide("hhit7"), showFrame("door_mc1", 2)}),
             rule(8, Match, showFrame("candle1", 2)),
@@ -195,26 +197,27 @@ Step handsOpenWallClock() {
                 {.start = std::nullopt,
                  .gate = timetableRubbed,
                  .delay = 200ms,
-                 .solved = {set(clockSet), moveinventory(), showFrame(2)}}),
+                 .solved = {set(clockSet), clearSpentObjects(), showFrame(2)}}),
             onFrame(2, pickup(YellowBulb))};
 }
 
 /// The three dials are one puzzle, so the room remembers which of them are right.
 Step dial(int number, Step afterSolving = {}) {
-    const Step callfn =
+    const Step allDialsRight =
         when(vcount(1) && vcount(2) && vcount(3), {set(dialsSet), goToView("z7"), std::move(afterSolving)});
     return dragHands(
         {{.name = "bigneedle", .offset = 91, .onRight = set(vcount(number)), .onWrong = clear(vcount(number))}},
-        {.start = 0ms, .gate = boardLit, .delay = 200ms, .solved = callfn});
+        {.start = 0ms, .gate = boardLit, .delay = 200ms, .solved = allDialsRight});
 }
 
 Step worldPuzzle() {
-    return {when(!globeOpen, dialLock({.goal = {5, 4, 3, 2, 1, 8, 7, 6}, .prefix = "w"},
-                                      {.start = 0ms,
-                                       .gate = mapUnrolled,
-                                       .delay = 100ms,
-                                       .solved = {set(globeOpen), moveinventory(), showFrame(2), interstitial()}})),
-            onFrame(2, pickup(PocketGlobe))};
+    return {
+        when(!globeOpen, dialLock({.goal = {5, 4, 3, 2, 1, 8, 7, 6}, .prefix = "w"},
+                                  {.start = 0ms,
+                                   .gate = mapUnrolled,
+                                   .delay = 100ms,
+                                   .solved = {set(globeOpen), clearSpentObjects(), showFrame(2), interstitial()}})),
+        onFrame(2, pickup(PocketGlobe))};
 }
 
 Step digitLockDials() {
@@ -223,7 +226,7 @@ Step digitLockDials() {
                      .gate = readBy(1) && readBy(2) && readBy(3),
                      .atOnce = interstitial(),
                      .delay = 100ms,
-                     .solved = {set(lockOpen), moveinventory(), goToView("z2"), interstitial()}});
+                     .solved = {set(lockOpen), clearSpentObjects(), goToView("z2"), interstitial()}});
 }
 
 /// A panel's contents that one tap opens.
