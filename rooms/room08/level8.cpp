@@ -1,5 +1,6 @@
 // Room 8, the comet-hunter's observatory after hail broke the skylight.
 #include "engine/engine.hpp"
+#include "rooms/room08/classes.hpp"
 #include "rooms/room08/objects.hpp"
 #include "rooms/room08/puzzles.hpp"
 
@@ -11,24 +12,6 @@ namespace {
 using namespace engine;
 using display::Event;
 using display::numbered;
-
-const Flag boxUnlocked = h(1);
-const Flag orreryRuns = h(2);
-const Flag lensFitted = h(3);
-const Flag leftShutterOpen = h(4);
-const Flag rightShutterOpen = h(5);
-const Flag eyepieceFitted = h(6);
-const Flag quillDipped = h(7);
-const Flag doorUnlocked = h(8);
-const Flag quillFitted = h(9);
-const Flag boxSeen = g(3);
-const Flag sunDialSeen = g(4);
-const Flag emblemCodeFound = g(11);
-const Flag secondDoorOpen = g(16);
-const Flag twoDialsSet = g(19);
-const Flag numberCodeFound{"v2"};
-const Flag starChartMarked{"vij2"};
-const Flag inkwellOpened{"p1"};
 
 const Goal emblemCode{1, 4, 2, 4};
 const Goal numberCode{4, 8, 10};
@@ -77,7 +60,7 @@ std::vector<View> views() {
         closeUp("page4"), // the pot
         {"open_cup",
          "",
-         {pickup(Clockwork), onPress("te_cu", {clear(g(2)), set(potLidReplaced), goToView("page4")})}},
+         {pickup(Clockwork), onPress("te_cu", {clear(cupSeenFromPot), set(potLidReplaced), goToView("page4")})}},
         closeUp("page5"), // the chair
         closeUp("page6"), // the leaning book
         closeUp("page7",
@@ -111,16 +94,18 @@ std::vector<View> views() {
 std::vector<Panel> panels() {
     const Step deselect = [](const Scene& scene) { scene.room.deselect(); };
     std::vector<Panel> panels = {
-        {.object = Almanac, .number = 1, .onClose = {when(g(6), setLook(Almanac, 2)), when(n(Lens), deselect)}},
-        {.object = StarChart, .number = 2, .onClose = when(g(20), setLook(StarChart, 4))},
-        {.object = CometChart, .number = 3, .onClose = when(g(8), setLook(CometChart, 4))},
+        {.object = Almanac,
+         .number = 1,
+         .onClose = {when(almanacOpen, setLook(Almanac, 2)), when(n(Lens), deselect)}},
+        {.object = StarChart, .number = 2, .onClose = when(starCaseOpen, setLook(StarChart, 4))},
+        {.object = CometChart, .number = 3, .onClose = when(cometCaseOpen, setLook(CometChart, 4))},
         {.object = Inkwell,
          .number = 4,
          .onOpen = set(inkwellOpened),
          .onClose = when(quillDipped, {setLook(Inkwell, 2), deselect})},
         {.object = Clockwork,
          .number = 5,
-         .onClose = {when(e(6), setLook(Clockwork, 2)), when(n(LeftCrank), deselect)}},
+         .onClose = {when(clockworkOpen, setLook(Clockwork, 2)), when(n(LeftCrank), deselect)}},
     };
     // The object that opened a panel stays selected while it is open.
     for (Panel& panel : panels)
@@ -182,7 +167,7 @@ Step armCabinetHandle() {
     return onPress("hand", showFrame(2));
 }
 
-Step dialCabinet() {
+Step dialCabinetOpens() {
     return {onFrame(1, when(twoDialsSet, armCabinetHandle())), onFrame(2, {pickup(CometChart), piece(Glass, 7)}),
             press(2, "d1_mc", 1), press(2, "d2_mc", 1)};
 }
@@ -204,7 +189,7 @@ Step drawer(std::string face, std::string lockView, Flag solved, std::string pul
             onFrame(2, pickup(object)), press(2, std::move(front), 1)};
 }
 
-Step telescope() {
+Step takesEyepieceThenLens() {
     return {onFrame(1, {piece(Glass, 2), takesObjects("hit1_mc"), when(eyepieceFitted, showFrame(3))}),
             onFrame(3, {takesObjects("hit2_mc"), when(lensFitted, showFrame(4))}),
             onFrame(4, link("lens", "sky_page", Event::Down))};
@@ -238,60 +223,58 @@ Step chartIcon(std::string chart, Flag seen) {
     return {onFrame(4, showFrame(3)), onFrame(3, when(std::move(seen), showFrame(std::move(chart), 2)))};
 }
 
-Step exitDoor() {
+Step exitDoorOpens() {
     return {onFrame(1, link("lock", "door_page", Event::Down)), press(2, "lock1", 3),
             onFrame(3, {hide("/inv_box.obj15"), complete()})};
 }
 
 Behaviours behaviours() {
     return {
-        {"_8o90_808989009080_3620", needleLock()},
-        {"etyeuhdfytytuyrrt_3580", turningPot()},
-        {"jyirettritetyut_3667", tracingFrame()},
-        {"jyirettritetyutcopy2_3477", openOnce(plateOverNiche)},
-        {"YYTOTOYMGHKKcopy_3572", twoDoorCabinet()},
-        {"ytojglhglhkhkhlk_3615", dialCabinet()},
-        {"cub_pw", codeLock("p", {3, 3}, sunDialSeen, twoDialsSet,
-                            {.atOnce = {set(twoDialsSet), within("/dial_cabinet", armCabinetHandle())}})},
-        {"iotdhjugjjtukhjk_3607", crank()},
-        {"uyot756kgkkfjdj_3610", crank()},
-        {"gkjkhgjtiutkkdkkjgkhkcopy4_3695", telescope()},
-        {"yutiytyjhgfkhglj_3596",
+        {cupboardNeedle, needleLock()},
+        {pot, turningPot()},
+        {photoFrame, tracingFrame()},
+        {photoFrameFromAfar, openOnce(plateOverNiche)},
+        {cupboard, twoDoorCabinet()},
+        {dialCabinet, dialCabinetOpens()},
+        {dialCabinetLock, codeLock("p", {3, 3}, sunDialSeen, twoDialsSet,
+                                   {.atOnce = {set(twoDialsSet), within("/dial_cabinet", armCabinetHandle())}})},
+        {leftShutterHandle, crank()},
+        {rightShutterHandle, crank()},
+        {telescope, takesEyepieceThenLens()},
+        {magnetBox,
          {worksOnce("hit_mc", boxUnlocked, 200ms), press(3, "pass_mc", 4), onFrame(4, pickup(RightCrank)),
           press(4, "pass1_mc", 3)}},
-        {"vbdfcopy6_3627", worksOnce("sphere", orreryRuns, 100ms)},
+        {orreryArm, worksOnce("sphere", orreryRuns, 100ms)},
 
-        {"uityuiiyuiyiytiyuicopy3_3629",
-         drawer("draw_pw", "draw_pass", emblemCodeFound, "draw_h", Eyepiece, "draw1_h")},
-        {"azedazf_3630", codeFace("d", emblemCode, orreryRuns, emblemCodeFound)},
-        {"draw_pass",
+        {emblemDrawer, drawer("draw_pw", "draw_pass", emblemCodeFound, "draw_h", Eyepiece, "draw1_h")},
+        {emblemDrawerFace, codeFace("d", emblemCode, orreryRuns, emblemCodeFound)},
+        {emblemLock,
          codeLock(
              "d", emblemCode, orreryRuns, emblemCodeFound,
              {.atOnce = set(emblemCodeFound), .delay = 500ms, .solved = {goToView("page25"), interstitial()}})},
-        {"uityuiiyuiyiytiyuicopy6_3662",
-         drawer("draw_num", "drawnum", numberCodeFound, "draw_h2", Inkwell, "draw2_h")},
-        {"number_face", codeFace("s", numberCode, lensFitted, numberCodeFound)},
-        {"drawnum", codeLock("s", numberCode, lensFitted, numberCodeFound,
-                             {.delay = 500ms, .solved = {set(numberCodeFound), goToView("page24")}})},
-        {"luipoioyioyuioyuoytiocopy2_3690", {onFrame(1, takesObjects("lock_mc")), openOnce(doorUnlocked)}},
-        {"luipoioyioyuioyuoytio_3679", exitDoor()},
+        {numberDrawer, drawer("draw_num", "drawnum", numberCodeFound, "draw_h2", Inkwell, "draw2_h")},
+        {numberDrawerFace, codeFace("s", numberCode, lensFitted, numberCodeFound)},
+        {numberLock, codeLock("s", numberCode, lensFitted, numberCodeFound,
+                              {.delay = 500ms, .solved = {set(numberCodeFound), goToView("page24")}})},
+        {doorLock, {onFrame(1, takesObjects("lock_mc")), openOnce(doorUnlocked)}},
+        {door, exitDoorOpens()},
 
-        {"ukyioiuotiyuiyuityu_3697", hidesGlass("galexy", g(13), 5)},
-        {"ettyuirtyrcopy4_3699", hidesGlass("glas", g(15), 6)},
-        {"iouioioouiouio_3702", hidesGlass("book", g(14), 8)},
-        {"jfdhjhgjgjfgjgh_3704", hidesGlass("char", g(18), 7)},
-        {"liuiouioiuouikukjk_3451", holdsGlass(9)},
-        {"bdfg_3465", holdsGlass(4)},
-        {"eyfryurhfgjfgjffg_3665", onFrame(1, pickup(Quill))},
+        {nebulaPicture, hidesGlass("galexy", pictureMoved, 5)},
+        {beaker, hidesGlass("glas", beakerMoved, 6)},
+        {leaningBook, hidesGlass("book", bookMoved, 8)},
+        {chair, hidesGlass("char", chairMoved, 7)},
+        {sundial, holdsGlass(9)},
+        {glassOnFloor, holdsGlass(4)},
+        {quillOnDesk, onFrame(1, pickup(Quill))},
 
-        {"almanac", {press(1, "book_mc", 2, g(6)), onFrame(2, pickup(Lens))}},
-        {"star_case", chartCase("open1_mc", "p2", g(20), "chart1", g(7))},
-        {"comet_case", chartCase("open2_mc", "p1", g(8), "chart2", cometChartSeen)},
-        {"YUOYOYIYUOTYOcopy2_3525", onFrame(2, set(starChartMarked))},
-        {"inkwell", {onFrame(1, takesObjects("ink")), onFrame(2, pickup(InkedQuill))}},
-        {"clockwork", {press(1, "mach1", 2), press(2, "mach2", 3, e(6)), onFrame(3, pickup(LeftCrank))}},
-        {"star_icon", chartIcon("chart1", g(7))},
-        {"comet_icon", chartIcon("chart2", cometChartSeen)},
+        {almanac, {press(1, "book_mc", 2, almanacOpen), onFrame(2, pickup(Lens))}},
+        {starCase, chartCase("open1_mc", "p2", starCaseOpen, "chart1", starChartSeen)},
+        {cometCase, chartCase("open2_mc", "p1", cometCaseOpen, "chart2", cometChartSeen)},
+        {starChartFace, onFrame(2, set(starChartMarked))},
+        {inkwell, {onFrame(1, takesObjects("ink")), onFrame(2, pickup(InkedQuill))}},
+        {clockwork, {press(1, "mach1", 2), press(2, "mach2", 3, clockworkOpen), onFrame(3, pickup(LeftCrank))}},
+        {starIcon, chartIcon("chart1", starChartSeen)},
+        {cometIcon, chartIcon("chart2", cometChartSeen)},
     };
 }
 

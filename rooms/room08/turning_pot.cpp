@@ -29,8 +29,9 @@ void wireLid(const Scene& scene) {
 } // namespace
 
 Step turningPot() {
-    return {onFrame(1, {wireLid, when(potLidReplaced, {showFrame("pot", 4), armKnob()})}),
-            onFrame(lidOff, {pictureOf(Clockwork), onPress("see_mc", {set(g(2)), goToView("open_cup")})})};
+    return {
+        onFrame(1, {wireLid, when(potLidReplaced, {showFrame("pot", 4), armKnob()})}),
+        onFrame(lidOff, {pictureOf(Clockwork), onPress("see_mc", {set(cupSeenFromPot), goToView("open_cup")})})};
 }
 
 } // namespace tallowby::rooms::room08

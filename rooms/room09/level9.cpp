@@ -1,5 +1,6 @@
 // Room 9, the ship's-chronometer maker's harbour shop.
 #include "engine/engine.hpp"
+#include "rooms/room09/classes.hpp"
 #include "rooms/room09/objects.hpp"
 
 #include <cmath>
@@ -11,19 +12,6 @@ namespace {
 
 using namespace engine;
 using display::Event;
-
-constexpr Family n{"n"};   ///< The object has been taken.
-constexpr Family ph{"ph"}; ///< Something has been done, mostly inside a panel.
-constexpr Family a{"a"};   ///< A panel's closing has freed its object.
-const Flag tableOfBearingsSeen = ph(19);
-const Flag rayComplete = ph(21);
-const Flag opensymbol{"opensymbol"};
-const Flag openmap{"openmap"};
-const Flag openclk{"openclk"};
-const Flag openmagclk{"openmagclk"};
-const Flag candleLit = use(1);
-const Flag clockStopped = use(6);
-const Flag lensFitted = use(8);
 
 constexpr int magnetFitted = 62;
 
@@ -55,15 +43,16 @@ void handAsLeft(const Scene& scene) {
 View ofShop(std::string label, Step script = {}) {
     return {.label = std::move(label),
             .back = "bg1",
-            .script = {pictureOf(Matchboxes), pictureOf(Book), pictureOf(Needle), pictureOf(SandClocks),
-                       when(opensymbol, showFrame("cupboard1", 2)), when(openmap, showFrame("cupboard2", 2)),
-                       when(clockStopped, showFrame("tableclock", 20)), when(openclk, showFrame("clock1", 3)),
-                       when(use(7), showFrame("bigmagclock.magclock", magnetFitted)),
-                       when(openmagclk, showFrame("bigmagclock", 2)), when(candleLit, showFrame("rayframe", 2)),
-                       when(lensFitted, showFrame("rayframe", 3)),
-                       when(candleLit && lensFitted, showFrame("rayframe", 4)),
-                       when(rayComplete, showFrame("rayframe", 5)), when(use(4), showFrame("rayframe.mirror1", 6)),
-                       when(use(5), showFrame("door", 4)), handAsLeft, std::move(script)}};
+            .script = {
+                pictureOf(Matchboxes), pictureOf(Book), pictureOf(Needle), pictureOf(SandClocks),
+                when(emblemCupboardOpen, showFrame("cupboard1", 2)),
+                when(islandCupboardOpen, showFrame("cupboard2", 2)),
+                when(clockStopped, showFrame("tableclock", 20)), when(wallClockOpen, showFrame("clock1", 3)),
+                when(magnetInClock, showFrame("bigmagclock.magclock", magnetFitted)),
+                when(magneticClockOpen, showFrame("bigmagclock", 2)), when(candleLit, showFrame("rayframe", 2)),
+                when(lensFitted, showFrame("rayframe", 3)), when(candleLit && lensFitted, showFrame("rayframe", 4)),
+                when(rayComplete, showFrame("rayframe", 5)), when(prismFitted, showFrame("rayframe.mirror1", 6)),
+                when(doorUnlocked, showFrame("door", 4)), handAsLeft, std::move(script)}};
 }
 
 std::vector<View> views() {
@@ -74,20 +63,20 @@ std::vector<View> views() {
         ofShop("s1", pickup(Matchboxes)),
         ofShop("s2"), // the candle
         ofShop("s3", pickup(Book)),
-        ofShop("s4", linkUntil("hita1", "s5", opensymbol, Event::Down)), // the cupboard of emblems
+        ofShop("s4", linkUntil("hita1", "s5", emblemCupboardOpen, Event::Down)), // the cupboard of emblems
         {"s5", "s4"},
         ofShop("s6", pickup(Needle)),
         ofShop("s7", set(tableOfBearingsSeen)),
-        ofShop("s8"),                                                   // the wall clock
-        ofShop("s10", linkUntil("hita2", "s11", openmap, Event::Down)), // the cupboard of islands
+        ofShop("s8"),                                                              // the wall clock
+        ofShop("s10", linkUntil("hita2", "s11", islandCupboardOpen, Event::Down)), // the cupboard of islands
         {"s11", "s10"},
         ofShop("s12", pickup(SandClocks)),
         ofShop("s13", link("hita3", "s14", Event::Down)), // the table clock
         {"s14", "s13", when(clockStopped, showFrame("tableclock", 20))},
-        ofShop("s15", linkUntil("hita5", "s16", openmagclk, Event::Down)), // the magnetic clock
-        {"s16", "s15", {target(7), when(use(7), {hide("hitobj7"), showFrame("magclock", magnetFitted)})}},
-        {"s18", "bg1", when(use(4), showFrame("mirror1", 6))},
-        ofShop("s20", linkUntil("hita4", "s21", use(5), Event::Down)), // the door
+        ofShop("s15", linkUntil("hita5", "s16", magneticClockOpen, Event::Down)), // the magnetic clock
+        {"s16", "s15", {target(7), when(magnetInClock, {hide("hitobj7"), showFrame("magclock", magnetFitted)})}},
+        {"s18", "bg1", when(prismFitted, showFrame("mirror1", 6))},
+        ofShop("s20", linkUntil("hita4", "s21", doorUnlocked, Event::Down)), // the door
         {"s21", "s20"},
     };
 }
@@ -106,22 +95,33 @@ std::vector<Panel> panels() {
          .number = 1,
          .usedUp = n(Match),
          .guard = a(11),
-         .onClose = looks(Matchboxes, {{ph(1), 2}, {ph(2), 3}, {ph(3), 4}, {ph(4), 5}})},
-        {.object = Book, .number = 2, .usedUp = n(PenCase), .guard = a(12), .onClose = looks(Book, {{ph(5), 2}})},
+         .onClose = looks(
+             Matchboxes, {{matchboxOpen(1), 2}, {matchboxOpen(2), 3}, {matchboxOpen(3), 4}, {matchboxOpen(4), 5}})},
+        {.object = Book,
+         .number = 2,
+         .usedUp = n(PenCase),
+         .guard = a(12),
+         .onClose = looks(Book, {{bookOpen, 2}})},
         {.object = PenCase,
          .number = 3,
          .usedUp = n(CluePaper),
          .guard = a(13),
-         .onClose = looks(PenCase, {{ph(6), 4}, {ph(7), 5}})},
-        {.object = CluePaper, .number = 4, .onClose = looks(CluePaper, {{ph(8), 2}})},
-        {.object = Flask, .number = 5, .usedUp = n(Chart), .guard = a(14), .onClose = looks(Flask, {{ph(9), 2}})},
-        {.object = Chart, .number = 6, .onClose = looks(Chart, {{ph(10), 3}, {use(2), 4}, {use(3), 5}})},
-        {.object = Map, .number = 7, .onClose = looks(Map, {{ph(11), 2}})},
+         .onClose = looks(PenCase, {{penCaseOpen, 4}, {penLifted, 5}})},
+        {.object = CluePaper, .number = 4, .onClose = looks(CluePaper, {{clueUnfolded, 2}})},
+        {.object = Flask,
+         .number = 5,
+         .usedUp = n(Chart),
+         .guard = a(14),
+         .onClose = looks(Flask, {{flaskOpen, 2}})},
+        {.object = Chart,
+         .number = 6,
+         .onClose = looks(Chart, {{chartUnrolled, 3}, {needleOnFirstRose, 4}, {needleOnSecondRose, 5}})},
+        {.object = Map, .number = 7, .onClose = looks(Map, {{mapUnfolded, 2}})},
         {.object = SandClocks,
          .number = 8,
          .usedUp = n(Sand),
          .guard = a(15),
-         .onClose = looks(SandClocks, {{ph(12), 2}, {ph(13), 5}})},
+         .onClose = looks(SandClocks, {{firstSandClockTurned, 2}, {secondSandClockTurned, 5}})},
     };
 }
 
@@ -148,7 +148,7 @@ std::vector<UseRule> useRules() {
             starts(Sand, 6, "tableclock", 12),
             {.object = Magnet,
              .target = 7,
-             .sets = use(7),
+             .sets = magnetInClock,
              .effect = {showFrame("magclock", magnetFitted), hide("hitobj7")}},
             lensInTheLight,
             starts(Lens, 8, "rayframe", 3)};
@@ -156,9 +156,9 @@ std::vector<UseRule> useRules() {
 
 std::vector<FreeRule> freeRules() {
     return {
-        {.operation = 1, .object = CluePaper, .when = opensymbol, .guard = fr(1)},
-        {.operation = 2, .object = Map, .when = openmap, .guard = fr(2)},
-        {.operation = 3, .object = Chart, .when = openclk, .guard = fr(3)},
+        {.operation = 1, .object = CluePaper, .when = emblemCupboardOpen, .guard = fr(1)},
+        {.operation = 2, .object = Map, .when = islandCupboardOpen, .guard = fr(2)},
+        {.operation = 3, .object = Chart, .when = wallClockOpen, .guard = fr(3)},
     };
 }
 
@@ -182,12 +182,12 @@ Step ticking() {
     });
 }
 
-Step tableClock() {
+Step runsDownOnSand() {
     const auto runDown = [](int step) { return onFrame(2 * step, after(300ms, showFrame(2 * step + 2))); };
     return {onFrame(1, target(6)), ticking(), forEach(6, 9, runDown), onFrame(20, lift())};
 }
 
-Step rayFrame() {
+Step lightsTheRay() {
     return {onFrame(1, target(8)), onFrame(3, lift()), onFrame(4, {set(rayComplete), after(300ms, showFrame(5))}),
             onFrame(5, {lift(), link("raymirror", "s18", Event::Down)})};
 }
@@ -202,13 +202,15 @@ Step press(int frame, std::string part, Flag done, int next) {
     return onFrame(frame, onPress(std::move(part), {set(std::move(done)), showFrame(next)}));
 }
 
-Step matchboxes() {
-    return {forEach(1, 4, [](int box) { return press(box, display::numbered("matchbox", box), ph(box), box + 1); }),
-            onFrame(5, pickup(Match))};
+Step opensBoxByBox() {
+    return {
+        forEach(1, 4,
+                [](int box) { return press(box, display::numbered("matchbox", box), matchboxOpen(box), box + 1); }),
+        onFrame(5, pickup(Match))};
 }
 
-Step sandClocks() {
-    return {press(1, "sandclock1", ph(12), 2), press(2, "sandclock2", ph(13), 3),
+Step spillsSand() {
+    return {press(1, "sandclock1", firstSandClockTurned, 2), press(2, "sandclock2", secondSandClockTurned, 3),
             stepping({.from = 3, .blocker = Blocker::Sequence}),
             onFrame(5, {pickup(Sand), pictureOf(Sand, "sands")})};
 }
@@ -218,56 +220,60 @@ Step cupboardLock(Goal goal, Flag clue, Step solved) {
                     {.start = 300ms, .gate = std::move(clue), .solved = {std::move(solved), interstitial()}});
 }
 
-Step wallClock() {
+Step handsOpenWallClock() {
     return dragHands(
         {{.name = "bigneedle", .offset = 95},
          {.name = "smallneedle", .offset = -40, .marker = "quil", .mark = "hit2", .onRight = interstitial()}},
         {.start = std::nullopt,
-         .gate = tableOfBearingsSeen && use(3),
+         .gate = tableOfBearingsSeen && needleOnSecondRose,
          .delay = 200ms,
-         .solved = {set(openclk), freefun(3), showFrame("/clock1", 3)}});
+         .solved = {set(wallClockOpen), freefun(3), showFrame("/clock1", 3)}});
 }
 
-Step magneticClock() {
+Step handOpensMagneticClock() {
     return dragHands(
         {{.name = "bigneedle", .offset = handOffset, .onRight = rememberHand, .onWrong = rememberHand}},
         {.start = 300ms,
          .gate = clockStopped,
          .delay = 200ms,
-         .solved = {set(openmagclk), goToView("s15"), interstitial()}});
+         .solved = {set(magneticClockOpen), goToView("s15"), interstitial()}});
 }
 
 Behaviours behaviours() {
     return {
-        {"candle_3276", worksThenLeaves(1, "bg1")},
-        {"cupboarddoor_3251", onFrame(2, pickup(Flask))},
-        {"ghrth_3410", onFrame(2, pickup(Magnet))},
-        {"wallclck_3279", onFrame(3, pickup(Map))},
-        {"ghrtyg_3262", onFrame(2, {pickup(Lens), pickup(Prism)})},
-        {"MNJK_3282", ticking()},
-        {"sandclckround_3391", tableClock()},
-        {"yhty4y_3284", rayFrame()},
-        {"jryyuryr_3286", onFrame(6, pictureOf(DoorKey))},
-        {"bookm_3412", {onFrame(1, target(4)), chain(2, 6), onFrame(6, {lift(), pickup(DoorKey)})}},
-        {"cvnm_3420", worksThenLeaves(5, "s20")},
-        {"dooranimation_3416",
-         {onFrame(4, onPress("door1", {set(ph(15)), showFrame(5)})), onFrame(5, {blockForGood(), complete()})}},
+        {candle, worksThenLeaves(1, "bg1")},
+        {emblemCupboard, onFrame(2, pickup(Flask))},
+        {islandCupboard, onFrame(2, pickup(Magnet))},
+        {wallClock, onFrame(3, pickup(Map))},
+        {magneticClock, onFrame(2, {pickup(Lens), pickup(Prism)})},
+        {tableClockFromAfar, ticking()},
+        {tableClock, runsDownOnSand()},
+        {rayFrame, lightsTheRay()},
+        {mirrorInRayFrame, onFrame(6, pictureOf(DoorKey))},
+        {mirror, {onFrame(1, target(4)), chain(2, 6), onFrame(6, {lift(), pickup(DoorKey)})}},
+        {keyhole, worksThenLeaves(5, "s20")},
+        {exitDoor,
+         {onFrame(4, onPress("door1", {set(exitDoorOpen), showFrame(5)})),
+          onFrame(5, {blockForGood(), complete()})}},
 
-        {"gdg_3345", matchboxes()},
-        {"rtyert_3352", {press(1, "book1", ph(5), 2), onFrame(2, pickup(PenCase))}},
-        {"jythj_3356", {press(1, "pen1", ph(6), 4), press(4, "pen2", ph(7), 5), onFrame(5, pickup(CluePaper))}},
-        {"sffsf_3360", press(1, "clues", ph(8), 2)},
-        {"erfger_3363", {press(1, "flask1", ph(9), 2), onFrame(2, pickup(Chart))}},
-        {"ffgf_3367", {press(1, "chart1", ph(10), 3), onFrame(3, target(2)), onFrame(4, target(3))}},
-        {"KIOL_3311", swing(9, 4)},
-        {"uikkuk_3370", swing(8, 5)},
-        {"bfdgr_3373", press(1, "map1", ph(11), 2)},
-        {"gferf_3376", sandClocks()},
+        {matchboxes, opensBoxByBox()},
+        {book, {press(1, "book1", bookOpen, 2), onFrame(2, pickup(PenCase))}},
+        {penCase,
+         {press(1, "pen1", penCaseOpen, 4), press(4, "pen2", penLifted, 5), onFrame(5, pickup(CluePaper))}},
+        {cluePaper, press(1, "clues", clueUnfolded, 2)},
+        {flask, {press(1, "flask1", flaskOpen, 2), onFrame(2, pickup(Chart))}},
+        {chart, {press(1, "chart1", chartUnrolled, 3), onFrame(3, target(2)), onFrame(4, target(3))}},
+        {chartFirstRose, swing(9, 4)},
+        {chartSecondRose, swing(8, 5)},
+        {map, press(1, "map1", mapUnfolded, 2)},
+        {sandClocks, spillsSand()},
 
-        {"puzzleb1", cupboardLock({1, 3, 2}, ph(11), {set(openmap), freefun(2), goToView("s10")})},
-        {"puzzleb2", cupboardLock({3, 4, 1, 2}, ph(8), {set(opensymbol), freefun(1), goToView("s4")})},
-        {"clockpuzzle", wallClock()},
-        {"magclock", magneticClock()},
+        {islandCupboardLock,
+         cupboardLock({1, 3, 2}, mapUnfolded, {set(islandCupboardOpen), freefun(2), goToView("s10")})},
+        {emblemCupboardLock,
+         cupboardLock({3, 4, 1, 2}, clueUnfolded, {set(emblemCupboardOpen), freefun(1), goToView("s4")})},
+        {wallClockHands, handsOpenWallClock()},
+        {magneticClockHand, handOpensMagneticClock()},
     };
 }
 

@@ -1,5 +1,6 @@
 // Room 10, the navigator's cabin.
 #include "engine/engine.hpp"
+#include "rooms/room10/classes.hpp"
 #include "rooms/room10/objects.hpp"
 
 namespace tallowby::rooms {
@@ -9,17 +10,6 @@ namespace {
 
 using namespace engine;
 using display::numbered;
-
-const Flag safeOpen = open(1);
-const Flag chestOpen = open(2);
-const Flag flagLockerOpen = open(3);
-const Flag stampLockerOpen = open(4);
-const Flag planetsSorted = open(5);
-const Flag atlasRead = open(6);
-const Flag chartRead = open(7);
-const Flag doorUnlocked = open(10);
-const Flag knotsSeen = open(13);
-const Flag pennantsSeen = open(14);
 
 const Goal unsortedPlanets{1, 3, 2, 4, 5, 6, 7, 8, 9};
 const Goal stampCode{2, 3, 1, 4};
@@ -33,22 +23,15 @@ Step arrange(const std::string& puzzle, const Goal& frames) {
                    [&](int piece) { return showFrame(puzzle + numbered(".s", piece), frames[piece - 1]); });
 }
 
-/// Sockets 1 to 3 of the door's wheel are targets 5 to 7.
-int targetOf(int socket) {
-    return socket + 4;
-}
-
 /// The third bolt draws back the shutter over the wheel's lock.
 Step showBolts() {
-    const auto bolt = [](int socket) {
-        return when(use(targetOf(socket)), showFrame(numbered("wheel.b", socket), 2));
-    };
-    return {forEach(1, 3, bolt), when(use(5) && use(6) && use(7), showFrame("wheel", 2))};
+    const auto bolt = [](int socket) { return when(boltIn(socket), showFrame(numbered("wheel.b", socket), 2)); };
+    return {forEach(1, 3, bolt), when(boltIn(1) && boltIn(2) && boltIn(3), showFrame("wheel", 2))};
 }
 
 Step socket(int number) {
     const int spot = targetOf(number);
-    return {target(spot), hideOnce(use(spot), numbered("hitstobj", spot))};
+    return {target(spot), hideOnce(boltIn(number), numbered("hitstobj", spot))};
 }
 
 /// Most views are the whole cabin from nearer or farther, so each keeps all of it up to date.
@@ -60,7 +43,7 @@ Step cabin() {
             when(chestOpen, showFrame("box", 2)),
             when(flagLockerOpen, showFrame("cup1.cu1", 2)),
             when(stampLockerOpen, {showFrame("cup1.cu2", 2), arrange("cup1.puz", distantStampCode)}),
-            when(use(4), showFrame("?cup1.cu3", 4)),
+            when(wardrobeUnlocked, showFrame("?cup1.cu3", 4)),
             arrange("earth", unsortedPlanets),
             when(planetsSorted, showFrame("earth", 2))};
 }
@@ -86,7 +69,8 @@ std::vector<View> views() {
         ofCabin("zoom24", {}, "zoom11"),                                // the wardrobe's door
         ofCabin("zoom29", pickup(Chart)),                               // the shelf
         ofCabin("zoom30", linkUntil("zss7", "zoom28", doorUnlocked)),   // the door
-        ofCabin("zoom11", {linkUntil("zss4", "zoom24", use(4)), linkUntil("zss5", "zoom13", flagLockerOpen)}),
+        ofCabin("zoom11",
+                {linkUntil("zss4", "zoom24", wardrobeUnlocked), linkUntil("zss5", "zoom13", flagLockerOpen)}),
         {"zoom4", "zoom3"},
         {"zoom7", "zoom5"}, // the buoys
         {"zoom9", "zoom8", set(knotsSeen)},
@@ -114,18 +98,22 @@ UseRule boltInto(int socket) {
     const int spot = targetOf(socket);
     return {.object = Bolts,
             .target = spot,
-            .sets = use(spot),
+            .sets = boltIn(socket),
             .effect = {hide(numbered("hitstobj", spot)), showBolts()},
             .fate = Fate::Spent};
 }
 
 std::vector<UseRule> useRules() {
     return {
-        {.object = Magnifier, .target = 1, .sets = use(1), .effect = showFrame("place1", 2), .fate = Fate::Lent},
+        {.object = Magnifier,
+         .target = 1,
+         .sets = magnifierInHolder,
+         .effect = showFrame("place1", 2),
+         .fate = Fate::Lent},
         // Fresh water takes the salt off the porthole.
-        {.object = Jug, .target = 2, .sets = use(2), .effect = showFrame("place2", 2)},
-        {.object = Knife, .target = 3, .sets = use(3), .effect = showFrame("place3", 2)},
-        {.object = WardrobeKey, .target = 4, .sets = use(4), .effect = showFrame("place4", 2)},
+        {.object = Jug, .target = 2, .sets = portholeWashed, .effect = showFrame("place2", 2)},
+        {.object = Knife, .target = 3, .sets = sackCut, .effect = showFrame("place3", 2)},
+        {.object = WardrobeKey, .target = 4, .sets = wardrobeUnlocked, .effect = showFrame("place4", 2)},
         boltInto(1),
         boltInto(2),
         boltInto(3),
@@ -143,12 +131,12 @@ std::vector<FreeRule> freeRules() {
 }
 
 /// It is empty at every showing, because the back button has taken the magnifier out again.
-Step lensHolder() {
+Step lensHolderSteps() {
     return {onFrame(1, target(1)), stepping({.to = 3, .blocker = std::nullopt}),
             onFrame(3, link("zss75", "zoom34"))};
 }
 
-Step door() {
+Step doorOpens() {
     return {onFrame(1, {onClick("zss71", when(doorUnlocked, showFrame(2))), showBolts(),
                         when(doorUnlocked, {arrange("wheel.lock", buoyCode), showFrame("dogs", 2)})}),
             onFrame(2, complete())};
@@ -159,35 +147,35 @@ Step readable(Object object, std::string hotSpot, Flag read) {
     return {lookSwitch(object, std::move(hotSpot)), onFrame(2, set(std::move(read)))};
 }
 
-Step purse() {
+Step purseOpens() {
     return {onFrame(1, onClick("zs5", nextFrame())),
             forEach(2, 4, [](int frame) { return lookFrame(Purse, frame); }), onFrame(4, piece(Bolts, PurseBolt))};
 }
 
-Step safeLock() {
+Step safeLockDials() {
     return dialLock({.goal = {13, 1, 18, 19}},
-                    {.gate = use(1),
+                    {.gate = magnifierInHolder,
                      .atOnce = interstitial(),
                      .solved = {set(safeOpen), freefun(1), goToView("zoom3"), interstitial()}});
 }
 
-Step chestLock() {
+Step chestLockDials() {
     return dialLock({.goal = {4, 3, 5, 4, 2}},
                     {.gate = knotsSeen, .atOnce = interstitial(), .solved = {set(chestOpen), goToView("zoom8")}});
 }
 
-Step flagLock() {
+Step flagLockDials() {
     return dialLock({.goal = {4, 6, 3, 10, 2}},
                     {.gate = pennantsSeen, .solved = {set(flagLockerOpen), goToView("zoom11"), interstitial()}});
 }
 
-Step stampLock() {
+Step stampLockDials() {
     const Step solved{set(stampLockerOpen), freefun(2), goToView("zoom11"), interstitial()};
     return when(!stampLockerOpen, dialLock({.goal = stampCode}, {.gate = th(Letter), .solved = solved}));
 }
 
 /// Venus, the second tile, is screwed down in its right place.
-Step planetCase() {
+Step planetsSwapped() {
     const Step tiles =
         tileSwap({.tiles = 9, .goal = {1, 3, 5, 4, 6, 8, 7, 2, 9}, .dealt = false, .deadTiles = {2}},
                  {.start = 0ms,
@@ -198,7 +186,7 @@ Step planetCase() {
     return {when(!planetsSorted, tiles), onFrame(2, {link("zss12", "zoom23"), pictureOf(Meteorite)})};
 }
 
-Step wheelLock() {
+Step wheelLockDials() {
     return dialLock({.goal = buoyCode}, {.gate = chartRead,
                                          .atOnce = interstitial(),
                                          .solved = {set(doorUnlocked), freefun(4), goToView("zoom30")}});
@@ -206,32 +194,31 @@ Step wheelLock() {
 
 Behaviours behaviours() {
     return {
-        {"mars_3194", lensHolder()},
-        {"pouuyr_3198", {onFrame(1, target(2)), openOnce(use(2)), onFrame(2, link("zss2", "zoom7"))}},
-        {"win_3117", openOnce(use(2))},
-        {"sackbag_3114",
-         container({.target = 3, .opened = use(3), .offers = piece(Bolts, SackBolt), .steps = {.to = 4}})},
-        {"bhjjkl_3208", container({.target = 4, .opened = use(4), .offers = pickup(Coat), .steps = {.to = 4}})},
-        {"dooranimation_3214", door()},
-        {"Safe", onFrame(2, pickup(Letter))},
-        {"SeaChest", onFrame(2, pickup(Jug))},
-        {"cup1copy_3122", onFrame(2, pickup(Knife))},
-        {"Symbol2copy28_3111", onFrame(2, piece(Bolts, LockerBolt))},
-        {"cup3copy_3120", onFrame(4, pickup(Coat))},
+        {lensHolder, lensHolderSteps()},
+        {portholeNear, {onFrame(1, target(2)), openOnce(portholeWashed), onFrame(2, link("zss2", "zoom7"))}},
+        {portholeFar, openOnce(portholeWashed)},
+        {sack, container({.target = 3, .opened = sackCut, .offers = piece(Bolts, SackBolt), .steps = {.to = 4}})},
+        {wardrobeDoor,
+         container({.target = 4, .opened = wardrobeUnlocked, .offers = pickup(Coat), .steps = {.to = 4}})},
+        {door, doorOpens()},
+        {safe, onFrame(2, pickup(Letter))},
+        {seaChest, onFrame(2, pickup(Jug))},
+        {flagLocker, onFrame(2, pickup(Knife))},
+        {stampLocker, onFrame(2, piece(Bolts, LockerBolt))},
+        {wardrobe, onFrame(4, pickup(Coat))},
 
-        {"UYIYUKHJKGFHKHJKKcopy_3177",
-         {readable(Atlas, "zs3", atlasRead), onFrame(2, onClick("ft", showFrame(3)))}},
-        {"coat_3181", {lookSwitch(Coat, "zs4"), onFrame(2, pickup(Purse))}},
-        {"purse_3184", purse()},
-        {"YUOYOYIYUOTYO_3187", readable(Chart, "zs6", chartRead)},
-        {"astgcgh_3189", {lookSwitch(Meteorite, "zs7"), onFrame(2, pickup(WardrobeKey))}},
+        {atlas, {readable(Atlas, "zs3", atlasRead), onFrame(2, onClick("ft", showFrame(3)))}},
+        {coat, {lookSwitch(Coat, "zs4"), onFrame(2, pickup(Purse))}},
+        {purse, purseOpens()},
+        {chart, readable(Chart, "zs6", chartRead)},
+        {meteorite, {lookSwitch(Meteorite, "zs7"), onFrame(2, pickup(WardrobeKey))}},
 
-        {"sol1i", safeLock()},
-        {"sol2i", chestLock()},
-        {"sol3i", flagLock()},
-        {"sol4i", stampLock()},
-        {"sol5i", planetCase()},
-        {"sol6i", wheelLock()},
+        {safeLock, safeLockDials()},
+        {chestLock, chestLockDials()},
+        {flagLock, flagLockDials()},
+        {stampLock, stampLockDials()},
+        {planetCase, planetsSwapped()},
+        {wheelLock, wheelLockDials()},
     };
 }
 
@@ -250,7 +237,7 @@ engine::RoomDefinition level10() {
             .stacks = {{.object = Bolts, .pieces = 3, .pieceTaken = boltTaken}},
             .behaviours = behaviours(),
             .completion = {.interstitial = true, .hidesBack = true, .stopsClock = false},
-            .onBack = when(use(1) && !safeOpen, giveBack(Magnifier))};
+            .onBack = when(magnifierInHolder && !safeOpen, giveBack(Magnifier))};
 }
 
 } // namespace tallowby::rooms

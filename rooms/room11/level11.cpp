@@ -1,6 +1,7 @@
 // Room 11, the village schoolroom.
 #include "engine/engine.hpp"
 #include "rooms/room11/candles.hpp"
+#include "rooms/room11/classes.hpp"
 #include "rooms/room11/objects.hpp"
 
 namespace tallowby::rooms {
@@ -14,12 +15,13 @@ using display::numbered;
 constexpr Family d{"d"}; ///< The object has been freed.
 constexpr int removalTable = 1;
 
-Step moveinventory() {
+/// Takes out of the bar every object whose use is over.
+Step clearSpentObjects() {
     return freefun(removalTable);
 }
 
 Condition matchStruck() {
-    return b(8) || b(9) || b(10);
+    return wickLit(1) || wickLit(2) || wickLit(3);
 }
 
 Step hotSpot(const std::string& area, Step step) {
@@ -47,13 +49,13 @@ Step schoolroom() {
             pictureOf(Timetable),
             pictureOf(Cone),
             pictureOf(TuckBox),
-            when(b(1), showFrame("draw1", 3)),
+            when(firstDrawerUnlocked, showFrame("draw1", 3)),
             when(lockOpen, showFrame("draw2", 2)),
             when(dialsSet, {showFrame("?draw3", 2), showFrame("?colordraw", 2)}),
             when(clockSet && !onView("z4"), {showFrame("clock1", 2), pictureOf(YellowBulb, "clock1.stobj8")}),
-            when(b(3), lightUp("green")),
-            when(b(4), lightUp("red")),
-            when(b(5), lightUp("yellow")),
+            when(greenBulbIn, lightUp("green")),
+            when(redBulbIn, lightUp("red")),
+            when(yellowBulbIn, lightUp("yellow")),
             when(boardLit, showFrame("board", 2)),
             when(globeOpen, showFrame("worldmc1", 2)),
             forEach(1, 3, flame)};
@@ -109,7 +111,8 @@ std::vector<View> views() {
 
 /// An object that holds another leaves the bar when its panel closes without it.
 Panel holder(int number, Object object, Object gives, Step look = {}) {
-    return {.object = object, .number = number, .onClose = {std::move(look), when(temp(gives), moveinventory())}};
+    return {
+        .object = object, .number = number, .onClose = {std::move(look), when(temp(gives), clearSpentObjects())}};
 }
 
 std::vector<Panel> panels() {
@@ -118,16 +121,17 @@ std::vector<Panel> panels() {
         {.object = Timetable,
          .number = 2,
          .onOpen = when(timetableRubbed, showFrame("panel2.obj4", 4)),
-         .onClose = when(timetableRubbed, setLook(Timetable, 4), when(a(6), setLook(Timetable, 2)))},
-        holder(3, Cone, RedBulb, when(a(2), setLook(Cone, 2))),
-        holder(4, Flask, Map, when(a(3), setLook(Flask, 2))),
-        holder(5, Pointer, Pin, {when(a(9), setLook(Pointer, 2)), when(a(10), setLook(Pointer, 4))}),
-        holder(6, TuckBox, Match, when(a(11), setLook(TuckBox, 2))),
+         .onClose = when(timetableRubbed, setLook(Timetable, 4), when(timetableUnfolded, setLook(Timetable, 2)))},
+        holder(3, Cone, RedBulb, when(coneOpen, setLook(Cone, 2))),
+        holder(4, Flask, Map, when(flaskOpen, setLook(Flask, 2))),
+        holder(5, Pointer, Pin,
+               {when(pointerMovedOnce, setLook(Pointer, 2)), when(pointerMovedTwice, setLook(Pointer, 4))}),
+        holder(6, TuckBox, Match, when(tuckBoxOpen, setLook(TuckBox, 2))),
         {.object = Map,
          .number = 7,
          .onOpen = when(mapUnrolled, showFrame("panel7.obj15", 2)),
          .onClose = when(mapUnrolled, setLook(Map, 2))},
-        holder(8, PocketGlobe, DoorKey, when(a(13), setLook(PocketGlobe, 2))),
+        holder(8, PocketGlobe, DoorKey, when(pocketGlobeOpen, setLook(PocketGlobe, 2))),
     };
     // The object that opened a panel stays selected while it is open, but for the first panel's.
     for (Panel& panel : panels)
@@ -141,22 +145,22 @@ UseRule rule(int target, Object object, Step effect, Step then = {}) {
             .target = target,
             .when = !b(target),
             .sets = b(target),
-            .effect = {std::move(effect), moveinventory(), std::move(then)},
+            .effect = {std::move(effect), clearSpentObjects(), std::move(then)},
             .fate = Fate::Kept};
 }
 
-/// The board check.
-Step nextfun() {
-    return when(b(3) && b(4) && b(5),
+/// The board lights up once it has all three bulbs.
+Step lightBoardWhenFull() {
+    return when(greenBulbIn && redBulbIn && yellowBulbIn,
                 {set(boardLit), surelyAfter(300ms, {showFrame("/board", 2), interstitial()})});
 }
 
 std::vector<UseRule> useRules() {
     return {rule(1, DrawerKey, {hide("hhit1"), showFrame("draw1", 2)}, interstitial()),
             rule(2, Crayon, showFrame("panel2.obj4", 3)),
-            rule(3, GreenBulb, {hide("hhit3"), lightUp("green")}, nextfun()),
-            rule(4, RedBulb, {hide("hhit4"), lightUp("red")}, nextfun()),
-            rule(5, YellowBulb, {hide("hhit5"), lightUp("yellow")}, nextfun()),
+            rule(3, GreenBulb, {hide("hhit3"), lightUp("green")}, lightBoardWhenFull()),
+            rule(4, RedBulb, {hide("hhit4"), lightUp("red")}, lightBoardWhenFull()),
+            rule(5, YellowBulb, {hide("hhit5"), lightUp("yellow")}, lightBoardWhenFull()),
             rule(6, Pin, {hide("panel6.hhit6"), showFrame("panel6.obj11", 2)}),
             rule(7, DoorKey, {hide("hhit7"), showFrame("door_mc1", 2)}),
             rule(8, Match, showFrame("candle1", 2)),
@@ -169,59 +173,60 @@ std::vector<FreeRule> freeRules() {
         return FreeRule{.operation = removalTable, .object = object, .when = std::move(spent), .guard = d(object)};
     };
     return {row(PencilTin, temp(DrawerKey)),
-            row(DrawerKey, b(1)),
-            row(Crayon, b(2)),
+            row(DrawerKey, firstDrawerUnlocked),
+            row(Crayon, timetableCrayoned),
             row(Timetable, clockSet),
             row(Cone, temp(RedBulb)),
-            row(RedBulb, b(4)),
-            row(GreenBulb, b(3)),
-            row(YellowBulb, b(5)),
+            row(RedBulb, redBulbIn),
+            row(GreenBulb, greenBulbIn),
+            row(YellowBulb, yellowBulbIn),
             row(Flask, temp(Map)),
             row(Pointer, temp(Pin)),
             row(TuckBox, temp(Match)),
-            row(DoorKey, b(7)),
-            row(Pin, b(6)),
+            row(DoorKey, doorUnlocked),
+            row(Pin, pinInTuckBox),
             row(PocketGlobe, temp(DoorKey)),
             row(Map, globeOpen),
             row(Match, matchStruck())};
 }
 
-Step wallClock() {
+Step handsOpenWallClock() {
     return {dragHands(
                 {{.name = "bigneedle", .offset = -90},
                  {.name = "smallneedle", .offset = 4, .marker = "quil", .mark = "hit2", .onRight = interstitial()}},
                 {.start = std::nullopt,
                  .gate = timetableRubbed,
                  .delay = 200ms,
-                 .solved = {set(clockSet), moveinventory(), showFrame(2)}}),
+                 .solved = {set(clockSet), clearSpentObjects(), showFrame(2)}}),
             onFrame(2, pickup(YellowBulb))};
 }
 
 /// The three dials are one puzzle, so the room remembers which of them are right.
 Step dial(int number, Step afterSolving = {}) {
-    const Step callfn =
+    const Step allDialsRight =
         when(vcount(1) && vcount(2) && vcount(3), {set(dialsSet), goToView("z7"), std::move(afterSolving)});
     return dragHands(
         {{.name = "bigneedle", .offset = 91, .onRight = set(vcount(number)), .onWrong = clear(vcount(number))}},
-        {.start = 0ms, .gate = boardLit, .delay = 200ms, .solved = callfn});
+        {.start = 0ms, .gate = boardLit, .delay = 200ms, .solved = allDialsRight});
 }
 
 Step worldPuzzle() {
-    return {when(!globeOpen, dialLock({.goal = {5, 4, 3, 2, 1, 8, 7, 6}, .prefix = "w"},
-                                      {.start = 0ms,
-                                       .gate = mapUnrolled,
-                                       .delay = 100ms,
-                                       .solved = {set(globeOpen), moveinventory(), showFrame(2), interstitial()}})),
-            onFrame(2, pickup(PocketGlobe))};
+    return {
+        when(!globeOpen, dialLock({.goal = {5, 4, 3, 2, 1, 8, 7, 6}, .prefix = "w"},
+                                  {.start = 0ms,
+                                   .gate = mapUnrolled,
+                                   .delay = 100ms,
+                                   .solved = {set(globeOpen), clearSpentObjects(), showFrame(2), interstitial()}})),
+        onFrame(2, pickup(PocketGlobe))};
 }
 
-Step digitLock() {
+Step digitLockDials() {
     return dialLock({.goal = {4, 6, 8}, .prefix = "n"},
                     {.start = 0ms,
                      .gate = readBy(1) && readBy(2) && readBy(3),
                      .atOnce = interstitial(),
                      .delay = 100ms,
-                     .solved = {set(lockOpen), moveinventory(), goToView("z2"), interstitial()}});
+                     .solved = {set(lockOpen), clearSpentObjects(), goToView("z2"), interstitial()}});
 }
 
 /// A panel's contents that one tap opens.
@@ -234,53 +239,53 @@ Step passing(int frame) {
     return onFrame(frame, after(200ms, showFrame(frame + 1)));
 }
 
-Step timetable() {
-    return {opens("paper_hit", a(6), target(2)), passing(3),
+Step rubbingTheTimetable() {
+    return {opens("paper_hit", timetableUnfolded, target(2)), passing(3),
             onFrame(4, {set(timetableRubbed), hotSpot("paper_hit1", showFrame(5))})};
 }
 
-Step pointer() {
-    return {onFrame(1, onPress("mstick_hit", nextFrame())), onFrame(2, set(a(9))), passing(3),
-            onFrame(4, {set(a(10)), pickup(Pin)})};
+Step pointerSlides() {
+    return {onFrame(1, onPress("mstick_hit", nextFrame())), onFrame(2, set(pointerMovedOnce)), passing(3),
+            onFrame(4, {set(pointerMovedTwice), pickup(Pin)})};
 }
 
-Step door() {
+Step doorSwings() {
     return {onFrame(2, {block(), after(500ms, showFrame(3))}), onFrame(3, after(300ms, showFrame(4))),
             onFrame(4, {unblock(), goToView("z18")})};
 }
 
 Behaviours behaviours() {
     return {
-        {"bnbh_3820", candle(1)},
-        {"hh_3821", candle(2)},
-        {"uyty_3822", candle(3)},
-        {"colorballs_3733", onFrame(2, link("color_hit", "z6", display::Event::Down))},
-        {"clue_3712", onFrame(2, pictureOf(PocketGlobe))},
-        {"cupdoor4_3726", onFrame(3, pictureOf(GreenBulb))},
-        {"door5_3728", onFrame(2, pictureOf(Flask))},
-        {"cupdoor3_3717", onFrame(2, pictureOf(Pointer))},
-        {"cxvcxv_3811", {stepping({.to = 3, .pace = 200ms}), onFrame(3, pickup(GreenBulb))}},
-        {"xcxzc_3813", onFrame(2, pickup(Flask))},
-        {"vbnvn_3817", onFrame(2, pickup(Pointer))},
-        {"cvbb_3828", door()},
-        {"vvfg_3840", {onFrame(1, hotSpot("dr_hiht1", showFrame(2))), onFrame(2, {blockForGood(), complete()})}},
+        {candle1, candle(1)},
+        {candle2, candle(2)},
+        {candle3, candle(3)},
+        {lessonBoard, onFrame(2, link("color_hit", "z6", display::Event::Down))},
+        {globeFromAfar, onFrame(2, pictureOf(PocketGlobe))},
+        {firstDrawerFromAfar, onFrame(3, pictureOf(GreenBulb))},
+        {secondDrawerFromAfar, onFrame(2, pictureOf(Flask))},
+        {colourDrawerFromAfar, onFrame(2, pictureOf(Pointer))},
+        {firstDrawer, {stepping({.to = 3, .pace = 200ms}), onFrame(3, pickup(GreenBulb))}},
+        {secondDrawer, onFrame(2, pickup(Flask))},
+        {colourDrawer, onFrame(2, pickup(Pointer))},
+        {door, doorSwings()},
+        {wayOut, {onFrame(1, hotSpot("dr_hiht1", showFrame(2))), onFrame(2, {blockForGood(), complete()})}},
 
-        {"htrfyhcopy2_3776", onFrame(1, pickup(DrawerKey))},
-        {"vcb_3780", timetable()},
-        {"cxvcbv_3784", opens("cone_hit", a(2), pickup(RedBulb))},
-        {"ghuhkgj_3788", opens("flask_hit", a(3), pickup(Map))},
-        {"xcv_3792", pointer()},
-        {"vbvcb_3795", onFrame(1, target(6))},
-        {"gbhfjghjfh_3796", {passing(2), onFrame(3, {set(a(11)), pickup(Match)})}},
-        {"cvfgft_3800", opens("paper_hit3", mapUnrolled, hotSpot("paper_hit4", showFrame(3)))},
-        {"vnbhjkh_3804", opens("wrd_hit", a(13), pickup(DoorKey))},
+        {pencilTin, onFrame(1, pickup(DrawerKey))},
+        {timetable, rubbingTheTimetable()},
+        {cone, opens("cone_hit", coneOpen, pickup(RedBulb))},
+        {flask, opens("flask_hit", flaskOpen, pickup(Map))},
+        {pointer, pointerSlides()},
+        {tuckBox, onFrame(1, target(6))},
+        {tuckBoxInside, {passing(2), onFrame(3, {set(tuckBoxOpen), pickup(Match)})}},
+        {map, opens("paper_hit3", mapUnrolled, hotSpot("paper_hit4", showFrame(3)))},
+        {pocketGlobe, opens("wrd_hit", pocketGlobeOpen, pickup(DoorKey))},
 
-        {"clockpuzzle1", wallClock()},
-        {"rotatepuz1", dial(1, interstitial())},
-        {"rotatepuz2", dial(2, interstitial())},
-        {"rotatepuz3", dial(3)},
-        {"puzzles2", worldPuzzle()},
-        {"puzzles3", digitLock()},
+        {wallClockHands, handsOpenWallClock()},
+        {cupboardDial1, dial(1, interstitial())},
+        {cupboardDial2, dial(2, interstitial())},
+        {cupboardDial3, dial(3)},
+        {globeLock, worldPuzzle()},
+        {digitLock, digitLockDials()},
     };
 }
 

@@ -58,24 +58,28 @@ std::vector<Panel> panels() {
         return when(std::move(flag), setLook(object, frame));
     };
     return {
-        {.object = Diary, .number = 1, .usedUp = temp(DiaryStar), .guard = th(1), .onClose = look(Diary, d(8), 3)},
+        {.object = Diary,
+         .number = 1,
+         .usedUp = temp(DiaryStar),
+         .guard = th(1),
+         .onClose = look(Diary, diaryOpen, 3)},
         {.object = Atlas,
          .number = 2,
          .usedUp = temp(WindowHandle),
          .guard = th(7),
-         .onClose = look(Atlas, d(10), 2)},
+         .onClose = look(Atlas, atlasOpen, 2)},
         {.object = TinFish,
          .number = 4,
          .usedUp = temp(FishStar),
          .guard = th(4),
-         .onClose = look(TinFish, d(13), 5)},
-        {.object = HotCup, .number = 5, .onClose = {look(HotCup, d(34), 2), look(HotCup, d(35), 5)}},
-        {.object = ToyHouse, .number = 6, .onClose = look(ToyHouse, d(22), 2)},
+         .onClose = look(TinFish, fishWoundUp, 5)},
+        {.object = HotCup, .number = 5, .onClose = {look(HotCup, iceInCup, 2), look(HotCup, iceMelted, 5)}},
+        {.object = ToyHouse, .number = 6, .onClose = look(ToyHouse, houseOpen, 2)},
         {.object = PuzzleTray,
          .number = 7,
          .usedUp = temp(Medallion),
          .guard = th(8),
-         .onClose = {look(PuzzleTray, d(20), 2), look(PuzzleTray, d(21), 3)}},
+         .onClose = {look(PuzzleTray, skyDiscOnTray, 2), look(PuzzleTray, crescentOnTray, 3)}},
     };
 }
 
@@ -98,26 +102,26 @@ Step opens(std::string prop, Flag result) {
 }
 
 UseRule planet(int object, int place) {
-    return rule(object, b(10 + place),
+    return rule(object, planetUsed(place),
                 {showFrame(numbered("planet_mc.planet", place) + "_mc", 2),
                  after(100ms, when(allPlanetsPlaced(), showFrame("?planet_mc", 3)))});
 }
 
 UseRule star(int object, int place) {
-    return rule(object, b(13 + place),
+    return rule(object, starUsed(place),
                 {showFrame(numbered("puzzle.star", place), place + 1),
                  after(100ms, when(allStarsPlaced(), showFrame("?puzzle", 2)))},
-                d(19));
+                windowOpen);
 }
 
 std::vector<UseRule> useRules() {
     return {
-        rule(Scissors, b(3), opens("pillow_mc", d(16))),
-        rule(Duster, b(4), opens("dust_mc", d(17))),
-        rule(WindowHandle, b(5), opens("wind_mc", d(19))),
-        rule(Medallion, b(9), opens("box_mc", d(31))),
-        rule(Screwdriver, b(6), showFrame("heat_mc", 2)),
-        rule(Wire, b(19), {hideBack(), showFrame("heat_mc.heat1_mc", 4)}),
+        rule(Scissors, b(3), opens("pillow_mc", pillowOpen)),
+        rule(Duster, b(4), opens("dust_mc", dustWiped)),
+        rule(WindowHandle, b(5), opens("wind_mc", windowOpen)),
+        rule(Medallion, b(9), opens("box_mc", starBoxOpen)),
+        rule(Screwdriver, heaterOpen, showFrame("heat_mc", 2)),
+        rule(Wire, wireFitted, {hideBack(), showFrame("heat_mc.heat1_mc", 4)}),
 
         rule(HeartKey, b(2), showFrame("panel1.book_mc", 2)),
         rule(Winder, b(10), showFrame("panel4.animal_mc", 2)),
@@ -135,7 +139,7 @@ std::vector<UseRule> useRules() {
         star(IceStar, 5),
 
         // The delay is the room's and not the door's, so the way out follows even if the player turns away.
-        rule(DoorKey, b(22), {hideOptions(), opens("door_mc", d(37)), after(300ms, goToView("z29"))}),
+        rule(DoorKey, b(22), {hideOptions(), opens("door_mc", doorOpen), after(300ms, goToView("z29"))}),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "rooms/room13/props.hpp"
 
 #include "engine/engine.hpp"
+#include "rooms/room13/classes.hpp"
 #include "rooms/room13/objects.hpp"
 
 namespace tallowby::rooms::room13 {
@@ -40,48 +41,48 @@ Step socket(Flag used, Flag filled, int frame) {
     return {openOnce(std::move(used), frame), onFrame(frame, set(std::move(filled)))};
 }
 
-Step planetBox() {
+Step fillsWithPlanets() {
     return {onFrame(1, {target(RedPlanet, "pla1_hit"), target(RingedPlanet, "pla2_hit"),
                         target(BluePlanet, "pla3_hit")}),
             openOnce(allPlanetsPlaced(), 3), onFrame(3, pickup(OrreryStar))};
 }
 
-Step starPuzzle() {
+Step fillsWithStars() {
     return {onFrame(1, {target(FishStar, "star1"), target(DiaryStar, "star2"), target(HouseStar, "star3"),
                         target(OrreryStar, "star4"), target(IceStar, "star5")}),
             openOnce(allStarsPlaced()), onFrame(2, pickup(DoorKey))};
 }
 
-Step heater() {
-    return {openOnce(b(6)), onFrame(2, {onPress("wir_hit", {hide("wir_hit"), showFrame("heat1_mc", 11)}),
-                                        hideOnce(d(33), "wir_hit")})};
+Step coverComesOff() {
+    return {openOnce(heaterOpen), onFrame(2, {onPress("wir_hit", {hide("wir_hit"), showFrame("heat1_mc", 11)}),
+                                              hideOnce(wireCoverOff, "wir_hit")})};
 }
 
 /// Each stage passes straight on to the next if that has been reached before.
-Step wirePanel() {
+Step wireStages() {
     enum Frame { BurntWire = 11, Gap = 3, Winding = 4, Mended = 9, Hot = 12, OvenOpen = 10 };
     const auto stage = [](Flag reached, std::string hotSpot, Frame next, Flag nextReached) {
         return Step{set(std::move(reached)), onPress(std::move(hotSpot), showFrame(next)),
                     when(std::move(nextReached), showFrame(next))};
     };
     const Step showBack = when(onView("z28"), show("/backbtn"));
-    return {openOnce(d(33), BurntWire),
-            onFrame(BurntWire, stage(d(33), "wir2_hit4", Gap, d(38))),
-            onFrame(Gap, {set(d(38)), target(Wire, "wir2_hit"), when(b(19), showFrame(Mended))}),
+    return {openOnce(wireCoverOff, BurntWire),
+            onFrame(BurntWire, stage(wireCoverOff, "wir2_hit4", Gap, burntWireOut)),
+            onFrame(Gap, {set(burntWireOut), target(Wire, "wir2_hit"), when(wireFitted, showFrame(Mended))}),
             movesBy(Winding, Mended),
-            onFrame(Mended, {showBack, stage(d(32), "wir3_hit", Hot, d(39))}),
-            onFrame(Hot, {showBack, stage(d(39), "wir3_hit5", OvenOpen, d(36))}),
-            onFrame(OvenOpen, {set(d(36)), pickup(HotCup)})};
+            onFrame(Mended, {showBack, stage(wireWound, "wir3_hit", Hot, heaterOn)}),
+            onFrame(Hot, {showBack, stage(heaterOn, "wir3_hit5", OvenOpen, ovenOpen)}),
+            onFrame(OvenOpen, {set(ovenOpen), pickup(HotCup)})};
 }
 
-Step cup() {
-    return {onFrame(1, target(Ice, "cup_hit")), onFrame(2, {set(d(34)), onPress("cup_hit1", showFrame(3))}),
-            movesBy(3, 5), onFrame(5, {set(d(35)), pickup(IceStar)})};
+Step iceMelts() {
+    return {onFrame(1, target(Ice, "cup_hit")), onFrame(2, {set(iceInCup), onPress("cup_hit1", showFrame(3))}),
+            movesBy(3, 5), onFrame(5, {set(iceMelted), pickup(IceStar)})};
 }
 
-Step puzzleTray() {
-    return {onFrame(1, target(SkyDisc, "rohit1")), onFrame(2, {set(d(20)), target(Crescent, "rohit2")}),
-            onFrame(3, {set(d(21)), pickup(Medallion)})};
+Step takesDiscThenCrescent() {
+    return {onFrame(1, target(SkyDisc, "rohit1")), onFrame(2, {set(skyDiscOnTray), target(Crescent, "rohit2")}),
+            onFrame(3, {set(crescentOnTray), pickup(Medallion)})};
 }
 
 /// Dials that stay live on their answer, because the lock looks at its gate only a moment later.
@@ -99,55 +100,55 @@ Step lateGatedDials(std::string prefix, Goal goal, Flag gate, Step solved) {
 Behaviours behaviours() {
     return {
         // The window wall.
-        {"rt4_2858", opening({byTap("wel_hit"), d(15), pickup(Scissors)})},
-        {"iui87_2862", opening({byTap("doll_hit"), d(7), pickup(RedPlanet)})},
-        {"hjkjkbn_2893", holder(HeartKey)},
-        {"fwet_2921", holder(Ice)},
-        {"y7789_2924", holder(SkyDisc)},
-        {"uoi78_2552", opening({.shut = target(WindowHandle, "window_hit"), .opened = d(19), .last = 3})},
-        {"cvdz_2958", heater()},
-        {"dfgrtycopy_2959", wirePanel()},
-        {"yinbm_2937", opening({.shut = target(DoorKey, "door_hit"), .opened = d(37), .last = 4})},
-        {"dr7t5uy_2970", onFrame(4, complete())},
+        {basketLid, opening({byTap("wel_hit"), basketOpen, pickup(Scissors)})},
+        {nestingDoll, opening({byTap("doll_hit"), dollOpen, pickup(RedPlanet)})},
+        {heartKeyOnPegs, holder(HeartKey)},
+        {iceOnDresser, holder(Ice)},
+        {skyDiscOnShelf, holder(SkyDisc)},
+        {window, opening({.shut = target(WindowHandle, "window_hit"), .opened = windowOpen, .last = 3})},
+        {heater, coverComesOff()},
+        {heaterWiring, wireStages()},
+        {door, opening({.shut = target(DoorKey, "door_hit"), .opened = doorOpen, .last = 4})},
+        {openDoor, onFrame(4, complete())},
 
         // The desk wall.
-        {"gsdy_2902", opening({byTap("switch_hit"), d(4)})},
-        {"vxcx_2932", opening({target(Medallion, "star_hit"), d(31), pickup(Winder), 3})},
-        {"oui_2895", holder(PuzzleTray)},
-        {"tryrty_2755", holder(Duster)},
-        {"ty5_2759", opening({.shut = target(Duster, "dust_hit"), .opened = d(17), .last = 3})},
-        {"tret_2886", opening({byTap("dogframe_hit"), d(1), pickup(Atlas)})},
-        {"ry457_2881", planetBox()},
-        {"Symbol50copy_2799", socket(b(11), d(23), 2)},
-        {"vcz_2801", socket(b(12), d(24), 2)},
-        {"zx_2802", socket(b(13), d(25), 2)},
-        {"rty5_2761", starPuzzle()},
-        {"Symbol54copy_2762", socket(b(14), d(26), 2)},
-        {"Symbol55copy_2763", socket(b(15), d(27), 3)},
-        {"Symbol57copy_2765", socket(b(16), d(28), 4)},
-        {"Symbol59copy2_2767", socket(b(17), d(29), 5)},
-        {"Symbol60copy2_2769", socket(b(18), d(30), 6)},
+        {lamp, opening({byTap("switch_hit"), lampOn})},
+        {starBox, opening({target(Medallion, "star_hit"), starBoxOpen, pickup(Winder), 3})},
+        {trayOnShelf, holder(PuzzleTray)},
+        {dusterOnBarrel, holder(Duster)},
+        {dustySlate, opening({.shut = target(Duster, "dust_hit"), .opened = dustWiped, .last = 3})},
+        {dogPicture, opening({byTap("dogframe_hit"), dogPictureOpen, pickup(Atlas)})},
+        {planetBox, fillsWithPlanets()},
+        {redPlanetRod, socket(planetUsed(1), planetInPlace(1), 2)},
+        {ringedPlanetRod, socket(planetUsed(2), planetInPlace(2), 2)},
+        {bluePlanetRod, socket(planetUsed(3), planetInPlace(3), 2)},
+        {starChart, fillsWithStars()},
+        {fishStarPlace, socket(starUsed(1), starInPlace(1), 2)},
+        {diaryStarPlace, socket(starUsed(2), starInPlace(2), 3)},
+        {houseStarPlace, socket(starUsed(3), starInPlace(3), 4)},
+        {orreryStarPlace, socket(starUsed(4), starInPlace(4), 5)},
+        {iceStarPlace, socket(starUsed(5), starInPlace(5), 6)},
 
         // The bed wall.
-        {"o080_2837", opening({target(Scissors, "pillow_hit"), d(16), pickup(RingedPlanet), 3})},
-        {"uif_2913",
-         {onFrame(1, link("bag_hit", "z26", display::Event::Down)), openOnce(d(5), 3),
-          onFrame(3, {set(d(6)), pickup(Wire)})}},
-        {"jghjg_2899", opening({byTap("drw_hit"), d(2), pickup(ToyHouse)})},
-        {"jghjgcopy3_2934", opening({byTap("brw_hit"), d(3), pickup(TinFish)})},
-        {"io78_2850", holder(Screwdriver)},
-        {"io78copy_2876", opening({link("pzhit2", "z27", display::Event::Down), d(18), pickup(BluePlanet)})},
-        {"hjk78copy2_2925", opening({byTap("mat1_hit"), d(14), pickup(Crescent), 4})},
-        {"puzzle11", lateGatedDials("n", {1, 4, 2, 4}, d(4), {set(d(5)), goToView("z16")})},
-        {"puzzle12", lateGatedDials("nm", {7, 2, 10}, d(17), {set(d(18)), goToView("z5")})},
+        {pillow, opening({target(Scissors, "pillow_hit"), pillowOpen, pickup(RingedPlanet), 3})},
+        {satchel,
+         {onFrame(1, link("bag_hit", "z26", display::Event::Down)), openOnce(satchelUnlocked, 3),
+          onFrame(3, {set(satchelOpen), pickup(Wire)})}},
+        {cupboardDrawer, opening({byTap("drw_hit"), drawerOpen, pickup(ToyHouse)})},
+        {cupboardDoor, opening({byTap("brw_hit"), cupboardOpen, pickup(TinFish)})},
+        {chestTray, holder(Screwdriver)},
+        {chestLid, opening({link("pzhit2", "z27", display::Event::Down), chestUnlocked, pickup(BluePlanet)})},
+        {mat, opening({byTap("mat1_hit"), matRolledUp, pickup(Crescent), 4})},
+        {satchelLock, lateGatedDials("n", {1, 4, 2, 4}, lampOn, {set(satchelUnlocked), goToView("z16")})},
+        {chestLock, lateGatedDials("nm", {7, 2, 10}, dustWiped, {set(chestUnlocked), goToView("z5")})},
 
         // The panels.
-        {"gdfgs_2595", opening({target(HeartKey, "book1_hit"), d(8), pickup(DiaryStar), 3, 200ms})},
-        {"sobj6copy_2721", opening({byTap("book2_hit"), d(10), pickup(WindowHandle)})},
-        {"sdx_2725", opening({target(Winder, "bg_hit"), d(13), pickup(FishStar), 5})},
-        {"xcvfdcopy_2730", cup()},
-        {"vcfd_2741", opening({byTap("ho1_mc"), d(22), pickup(HouseStar)})},
-        {"Symbol44copy2_2745", puzzleTray()},
+        {diary, opening({target(HeartKey, "book1_hit"), diaryOpen, pickup(DiaryStar), 3, 200ms})},
+        {atlas, opening({byTap("book2_hit"), atlasOpen, pickup(WindowHandle)})},
+        {tinFish, opening({target(Winder, "bg_hit"), fishWoundUp, pickup(FishStar), 5})},
+        {hotCup, iceMelts()},
+        {toyHouse, opening({byTap("ho1_mc"), houseOpen, pickup(HouseStar)})},
+        {puzzleTray, takesDiscThenCrescent()},
     };
 }
 

@@ -1,5 +1,6 @@
 // Room 14, the cinema's projection booth in a power cut.
 #include "engine/engine.hpp"
+#include "rooms/room14/classes.hpp"
 #include "rooms/room14/objects.hpp"
 #include "rooms/room14/puzzles.hpp"
 
@@ -20,24 +21,25 @@ View ofBooth(std::string label, Step script = {}, std::string back = "bg1") {
     return {.label = std::move(label),
             .back = std::move(back),
             .script = {pictureOf(Screwdriver), forEach(14, 17, [](int n) { return pictureOfPiece(Fuses, n); }),
-                       eachCircuit([](int n) { return when(use(n), showFrame(numbered("butt.bt", n), 2)); }),
-                       when(open(1), showFrame("cup", 2)), when(open(2), showFrame("cup1", 2)),
-                       when(open(26), showFrame("lightbox", 2)), std::move(script)}};
+                       eachCircuit([](int n) { return when(fuseIn(n), showFrame(numbered("butt.bt", n), 2)); }),
+                       when(keyCabinetOpen, showFrame("cup", 2)), when(safeOpen, showFrame("cup1", 2)),
+                       when(lightBoxLit, showFrame("lightbox", 2)), std::move(script)}};
 }
 
 /// Likewise for the second wall.
 View ofStore(std::string label, std::string back, Step script = {}) {
     return {.label = std::move(label),
             .back = std::move(back),
-            .script = {when(open(3), showFrame("cup2", 2)), std::move(script)}};
+            .script = {when(tokenCupboardOpen, showFrame("cup2", 2)), std::move(script)}};
 }
 
 /// Until it is shown with all four lamps on, only the fuses and the fuse board can be looked at, and a card on the
 /// wall says what to do. Both go with the dark.
 View mainView() {
-    const Step darkness = when(open(7) && open(8) && open(9) && open(10), {hide("black"), hide("darknote")},
-                               forEach(3, 14, [](int n) { return hide(numbered("hit", n)); }));
-    const Step power = eachCircuit([](int n) { return when(use(n), showFrame(numbered("li", n), 2)); });
+    const Step darkness =
+        when(lampLit(1) && lampLit(2) && lampLit(3) && lampLit(4), {hide("black"), hide("darknote")},
+             forEach(3, 14, [](int n) { return hide(numbered("hit", n)); }));
+    const Step power = eachCircuit([](int n) { return when(fuseIn(n), showFrame(numbered("li", n), 2)); });
     View view = ofBooth("bg1", {darkness, link("next1", "zoom3"), power}, "");
     view.hits = {"zoom4",  "zoom5",  "zoom6",  "zoom8",  "zoom9",  "zoom14", "zoom19",
                  "zoom29", "zoom32", "zoom36", "zoom38", "zoom40", "zoom43", "zoom28"};
@@ -45,7 +47,7 @@ View mainView() {
 }
 
 Step fuseHolder(int circuit) {
-    return {target(circuit), hideOnce(use(circuit), numbered("hitstobj", circuit))};
+    return {target(circuit), hideOnce(fuseIn(circuit), numbered("hitstobj", circuit))};
 }
 
 std::vector<View> views() {
@@ -56,36 +58,36 @@ std::vector<View> views() {
         ofBooth("zoom6", pickup(Screwdriver)),                                    // the tool box
         ofBooth("zoom8"),                                                         // the vent
         ofBooth("zoom9"),                                                         // the drawer
-        ofBooth("zoom14", linkUntil("zss4", "zoom15", open(1))),                  // the key cabinet
+        ofBooth("zoom14", linkUntil("zss4", "zoom15", keyCabinetOpen)),           // the key cabinet
         ofBooth("zoom15", {}, "zoom14"),
-        ofBooth("zoom19", set(cl(2))),                           // the notice about reels
-        ofBooth("zoom28", set(cl(4))),                           // the light box
-        ofBooth("zoom29", when(open(16), goToView("zoom30"))),   // the amplifier, shut
-        ofBooth("zoom30"),                                       // and open
-        ofBooth("zoom32"),                                       // the sign board
-        ofBooth("zoom36", set(cl(1))),                           // its chart
-        ofBooth("zoom38", linkUntil("zss5", "zoom39", open(2))), // the safe
+        ofBooth("zoom19", set(reelNoticeSeen)),                     // the notice about reels
+        ofBooth("zoom28", set(lightBoxSeen)),                       // the light box
+        ofBooth("zoom29", when(amplifierOpen, goToView("zoom30"))), // the amplifier, shut
+        ofBooth("zoom30"),                                          // and open
+        ofBooth("zoom32"),                                          // the sign board
+        ofBooth("zoom36", set(signChartSeen)),                      // its chart
+        ofBooth("zoom38", linkUntil("zss5", "zoom39", safeOpen)),   // the safe
         ofBooth("zoom39", {}, "zoom38"),
         ofBooth("zoom40"), // the peep show
         ofBooth("zoom43"), // the exit
 
         ofStore("zoom3", "", {hideBack(), link("next2", "bg1"), link("zss1", "zoom20"), link("zss2", "zoom41")}),
-        ofStore("zoom17", "zoom3"),                                         // the film locker
-        ofStore("zoom20", "zoom3", linkUntil("zss51", "zoom22", open(14))), // the rewinder
+        ofStore("zoom17", "zoom3"),                                                // the film locker
+        ofStore("zoom20", "zoom3", linkUntil("zss51", "zoom22", reelsOnSpindles)), // the rewinder
         ofStore("zoom22", "zoom20"),
-        ofStore("zoom41", "zoom3", linkUntil("zss6", "zoom42", open(3))), // the token cupboard
+        ofStore("zoom41", "zoom3", linkUntil("zss6", "zoom42", tokenCupboardOpen)), // the token cupboard
         ofStore("zoom42", "zoom41"),
     };
 }
 
 Condition signHasAllValves() {
-    return use(7) && use(8) && use(9);
+    return valveIn(1) && valveIn(2) && valveIn(3);
 }
 
 UseRule fuseRule(int circuit) {
     return {.object = Fuses,
             .target = circuit,
-            .sets = use(circuit),
+            .sets = fuseIn(circuit),
             .effect = {hide(numbered("hitstobj", circuit)), showFrame(numbered("butt.bt", circuit), 2)},
             .fate = Fate::Spent};
 }
@@ -94,7 +96,7 @@ UseRule valveRule(Object valve, int socket) {
     return {
         .object = valve,
         .target = 7,
-        .sets = use(6 + socket),
+        .sets = valveIn(socket),
         .effect = {showFrame(numbered("place8.p", socket), 2), when(signHasAllValves(), showFrame("place8", 2))}};
 }
 
@@ -135,13 +137,16 @@ Step lamp(const Flag& lit) {
     return openedByHandle("zs7", lit, thinDarkness);
 }
 
-Step vent() {
-    return {onFrame(1, target(5)), openOnce(use(5)), openedByHandle("zs4", open(5)), onFrame(3, pickup(DrawerKey))};
+Step ventUnscrews() {
+    return {onFrame(1, target(5)), openOnce(ventUnscrewed), openedByHandle("zs4", ventOpen),
+            onFrame(3, pickup(DrawerKey))};
 }
 
-Step drawer() {
-    return container(
-        {.target = 6, .opened = use(6), .offers = pickup(Programme), .steps = {.to = 3, .blocker = std::nullopt}});
+Step drawerUnlocks() {
+    return container({.target = 6,
+                      .opened = drawerUnlocked,
+                      .offers = pickup(Programme),
+                      .steps = {.to = 3, .blocker = std::nullopt}});
 }
 
 Step lockerShelves() {
@@ -149,36 +154,36 @@ Step lockerShelves() {
 }
 
 /// From the turn of its key until it stands open, there is no way off the second wall.
-Step locker() {
-    return {onFrame(1, target(17)), openOnce(use(17), 5),
+Step lockerOpens() {
+    return {onFrame(1, target(17)), openOnce(lockerUnlocked, 5),
             onFrame(2, {hide("/next2"), hide("/zss1"), hide("/zss2"), onClick("zs25", showFrame(3))}),
             stepping({.from = 3}),
             onFrame(5, {show("/next2"), show("/zss1"), show("/zss2"), link("zss3", "zoom17"), lockerShelves()})};
 }
 
-Step rewinder() {
+Step rewinderFills() {
     const auto restore = [](int n) { return when(spindleFilled(n), showFrame(numbered("puz.w", n), 2)); };
-    return {onFrame(1, forEach(1, 3, restore)), openOnce(open(14), 5), onFrame(5, pickup(FilmCan))};
+    return {onFrame(1, forEach(1, 3, restore)), openOnce(reelsOnSpindles, 5), onFrame(5, pickup(FilmCan))};
 }
 
-Step signBoard(Step offers) {
-    const auto restore = [](int n) { return when(use(6 + n), showFrame(numbered("p", n), 2)); };
+Step signBoardFills(Step offers) {
+    const auto restore = [](int n) { return when(valveIn(n), showFrame(numbered("p", n), 2)); };
     return {
-        onFrame(1, {forEach(1, 3, restore), when(open(24), showFrame(3), when(signHasAllValves(), showFrame(2)))}),
+        onFrame(1, {forEach(1, 3, restore), when(signSpelt, showFrame(3), when(signHasAllValves(), showFrame(2)))}),
         onFrame(3, std::move(offers))};
 }
 
 /// Each token brings on the next scene.
-Step peepShow() {
-    return onFrame(1, forEach(1, 4, [](int n) { return when(use(10 + n), showFrame(n + 1)); }));
+Step showsScenes() {
+    return onFrame(1, forEach(1, 4, [](int n) { return when(tokenSpent(n), showFrame(n + 1)); }));
 }
 
 Step countsTokens() {
-    return forEach(1, 4, [](int n) { return onFrame(n + 1, set(use(10 + n))); });
+    return forEach(1, 4, [](int n) { return onFrame(n + 1, set(tokenSpent(n))); });
 }
 
-Step exitDoor(Step onceOpen) {
-    return {onFrame(1, target(16)), openOnce(use(16)), openedByHandle("zs5", open(6), hideOptions()),
+Step exitOpens(Step onceOpen) {
+    return {onFrame(1, target(16)), openOnce(exitUnlocked), openedByHandle("zs5", exitOpen, hideOptions()),
             onFrame(3, std::move(onceOpen))};
 }
 
@@ -189,46 +194,49 @@ Puzzle lock(Condition gate, Step solved, std::optional<Time> start = 100ms) {
 Behaviours behaviours() {
     const Goal swallows{4, 2, 1, 3};
     return {
-        {"Symbol4copy24_2404", lamp(open(7))},
-        {"re6r4fy_2406", lamp(open(8))},
-        {"dyftr_2407", lamp(open(9))},
-        {"df7uytuj_2408", lamp(open(10))},
-        {"Symbol13copy10_2421", vent()},
-        {"Symbol1copy61_2392", drawer()},
-        {"Symbol6copy19_2507", locker()},
-        {"Symbol27copy3_2516", rewinder()},
-        {"Symbol4copy25_2536", {onFrame(1, target(7)), signBoard(pickup(TicketWallet))}},
-        {"Symbol7copy17_2543", {onFrame(1, target(11)), countsTokens(), peepShow()}},
-        {"Symbol1copy62_2388", onFrame(2, pickup(LockerKey))},
-        {"Symbol1copy5_2503", onFrame(2, pickup(ExitKey))},
-        {"Symbol1copy65_2397", onFrame(2, forEach(12, 15, [](int n) { return piece(Tokens, n); }))},
-        {"Symbol15copy3_2534", {openOnce(open(16)), onFrame(2, pickup(AmplifierValve))}},
+        {lamp1, lamp(lampLit(1))},
+        {lamp2, lamp(lampLit(2))},
+        {lamp3, lamp(lampLit(3))},
+        {lamp4, lamp(lampLit(4))},
+        {vent, ventUnscrews()},
+        {drawer, drawerUnlocks()},
+        {locker, lockerOpens()},
+        {rewinder, rewinderFills()},
+        {signBoard, {onFrame(1, target(7)), signBoardFills(pickup(TicketWallet))}},
+        {peepShow, {onFrame(1, target(11)), countsTokens(), showsScenes()}},
+        {keyCabinet, onFrame(2, pickup(LockerKey))},
+        {safe, onFrame(2, pickup(ExitKey))},
+        {tokenCupboard, onFrame(2, forEach(12, 15, [](int n) { return piece(Tokens, n); }))},
+        {amplifier, {openOnce(amplifierOpen), onFrame(2, pickup(AmplifierValve))}},
 
         // The exit ends the room on the main view, to which its close-up returns.
-        {"Symbol12copy6_2437",
-         {exitDoor({hide("/next1"), blockForGood(), after(1000ms, showFrame(4))}), onFrame(4, complete())}},
-        {"d6yfrt_2546", exitDoor({block(), after(300ms, goToView("bg1"))})},
+        {exitDoor,
+         {exitOpens({hide("/next1"), blockForGood(), after(1000ms, showFrame(4))}), onFrame(4, complete())}},
+        {exitDoorNear, exitOpens({block(), after(300ms, goToView("bg1"))})},
 
         // Props as other views show them.
-        {"rt7ut6yu_2527", {openOnce(use(17), 5), onFrame(5, lockerShelves())}},
-        {"Symbol4copy23_2429", signBoard(pictureOf(TicketWallet))},
-        {"Symbol7copy14_2414", peepShow()},
-        {"Symbol10copy6_2419", {openOnce(open(16)), onFrame(2, pictureOf(AmplifierValve))}},
+        {lockerInCloseUp, {openOnce(lockerUnlocked, 5), onFrame(5, lockerShelves())}},
+        {signBoardFromAfar, signBoardFills(pictureOf(TicketWallet))},
+        {peepShowFromAfar, showsScenes()},
+        {amplifierFromAfar, {openOnce(amplifierOpen), onFrame(2, pictureOf(AmplifierValve))}},
 
-        {"zrswxcopy_2500", lookSwitch(Programme, "zs3")},
-        {"zrswx_2498", lookSwitch(TicketWallet, "zs2")},
-        {"Symbol14copy4_2494", {lookSwitch(FilmCan), onFrame(2, pickup(CannedValve))}},
+        {programme, lookSwitch(Programme, "zs3")},
+        {ticketWallet, lookSwitch(TicketWallet, "zs2")},
+        {filmCan, {lookSwitch(FilmCan), onFrame(2, pickup(CannedValve))}},
 
-        {"puzz1", dialLock({.goal = {2, 1, 3, 4}},
-                           lock(lookShows(Programme, 2), {set(open(1)), freefun(1), goToView("zoom14")}))},
-        {"puzz2", dialLock({.goal = {4, 2, 1, 3}},
-                           lock(lookShows(TicketWallet, 2), {set(open(2)), freefun(2), goToView("zoom38")}))},
-        {"puzz3", dialLock({.goal = {6, 4, 2, 5}}, lock(open(26), {set(open(3)), goToView("zoom41")}))},
-        {"puzz4", reelSpindles()},
-        {"puzz5", buttonDials(swallows, lock(cl(4), {set(open(16)), goToView("zoom30")}, std::nullopt))},
-        {"puzz6", signLetters()},
+        {keyCabinetLock,
+         dialLock({.goal = {2, 1, 3, 4}},
+                  lock(lookShows(Programme, 2), {set(keyCabinetOpen), freefun(1), goToView("zoom14")}))},
+        {safeLock, dialLock({.goal = {4, 2, 1, 3}},
+                            lock(lookShows(TicketWallet, 2), {set(safeOpen), freefun(2), goToView("zoom38")}))},
+        {tokenCupboardLock,
+         dialLock({.goal = {6, 4, 2, 5}}, lock(lightBoxLit, {set(tokenCupboardOpen), goToView("zoom41")}))},
+        {spindles, reelSpindles()},
+        {amplifierLock,
+         buttonDials(swallows, lock(lightBoxSeen, {set(amplifierOpen), goToView("zoom30")}, std::nullopt))},
+        {signTiles, signLetters()},
         // Set right, the light box lights the tokens under its arrows, which are the code of the token cupboard.
-        {"puzz7", buttonDials(swallows, lock(cl(4), {set(open(26)), showFrame("lit", 2)}, 0ms))},
+        {lightBoxLock, buttonDials(swallows, lock(lightBoxSeen, {set(lightBoxLit), showFrame("lit", 2)}, 0ms))},
     };
 }
 
@@ -245,12 +253,12 @@ engine::RoomDefinition level14() {
                        {.object = TicketWallet},
                        {.object = FilmCan, .usedUp = th(CannedValve), .guard = fr(1)}},
             .useRules = useRules(),
-            .freeRules = {{.operation = 1, .object = Programme, .when = open(1), .guard = fr(3)},
+            .freeRules = {{.operation = 1, .object = Programme, .when = keyCabinetOpen, .guard = fr(3)},
                           {.operation = 2, .object = TicketWallet, .guard = fr(4)}},
             .stacks = {{.object = Fuses, .pieces = 4},
                        {.object = Tokens, .pieces = 4, .pieceTaken = {"gg"}, .complete = {"ggvarr"}}},
             .behaviours = behaviours(),
-            .finished = open(6),
+            .finished = exitOpen,
             .completion = {.savesFirst = false, .interstitial = true, .afterScore = 400ms}};
 }
 

@@ -16,7 +16,7 @@ constexpr int filled = 2;
 
 struct SpindleRun {
     Scene scene;
-    int str1 = 0; ///< The armed spindle, or 0.
+    int armed = 0; ///< The spindle whose button has been pressed, or 0.
 
     Clip look(int spindle) const { return scene[numbered("w", spindle)]; }
 
@@ -29,7 +29,7 @@ struct SpindleRun {
     }
 
     void arm(int chosen) {
-        str1 = chosen;
+        armed = chosen;
         for (int spindle = 1; spindle <= spindles; ++spindle)
             look(spindle).setGlow(spindle == chosen ? std::optional(display::Glow{}) : std::nullopt);
     }
@@ -37,9 +37,9 @@ struct SpindleRun {
     void offerSelection(int spindle) {
         Room& room = scene.room;
         const int object = room.selected();
-        if (object == 0 || !room.has(cl(2)))
+        if (object == 0 || !room.has(reelNoticeSeen))
             return;
-        const bool fits = str1 == spindle && object >= TopReel && object <= BottomReel;
+        const bool fits = armed == spindle && object >= TopReel && object <= BottomReel;
         arm(0);
         if (!fits)
             return;
@@ -48,7 +48,7 @@ struct SpindleRun {
         room.freeobject(object);
         room.set(spindleFilled(spindle));
         if (room.has(spindleFilled(1)) && room.has(spindleFilled(2)) && room.has(spindleFilled(3))) {
-            room.set(open(14));
+            room.set(reelsOnSpindles);
             room.goTo("zoom20"); // Ends this run: only locals may be used from here on.
             room.host().interAdFun();
         }

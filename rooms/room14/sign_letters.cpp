@@ -1,6 +1,7 @@
 #include "rooms/room14/puzzles.hpp"
 
 #include "engine/engine.hpp"
+#include "rooms/room14/objects.hpp"
 
 namespace tallowby::rooms::room14 {
 
@@ -22,14 +23,14 @@ struct SignRun {
     Scene scene;
     std::vector<Clip> tiles;
     std::vector<Word> words{
-        {{2, 3, 4, 5, 1, 1, 1, 1, 1}, cl(1), open(21)},
-        {{1, 13, 12, 11, 10, 1, 1, 1, 1}, open(21), open(22)},
-        {{1, 1, 8, 1, 1, 1, 9, 7, 6}, open(22), open(23)},
-        {{1, 1, 16, 1, 1, 14, 15, 17, 1}, open(23), open(24)},
+        {{2, 3, 4, 5, 1, 1, 1, 1, 1}, signChartSeen, wordSpelt(1)},
+        {{1, 13, 12, 11, 10, 1, 1, 1, 1}, wordSpelt(1), wordSpelt(2)},
+        {{1, 1, 8, 1, 1, 1, 9, 7, 6}, wordSpelt(2), wordSpelt(3)},
+        {{1, 1, 16, 1, 1, 14, 15, 17, 1}, wordSpelt(3), signSpelt},
     };
 
     void wire() {
-        forEach(21, 23, [](int number) { return clear(open(number)); })(scene);
+        forEach(1, 3, [](int word) { return clear(wordSpelt(word)); })(scene);
         tiles = piecesOf(scene, tileCount);
         for (const Clip& tile : tiles)
             tile.onPress([this, tile] { press(tile); });

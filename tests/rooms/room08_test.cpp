@@ -11,7 +11,7 @@ namespace {
 using namespace rooms::room08;
 
 void trace(Player& player) {
-    player.playUntil(h(9));
+    player.playUntil(quillFitted);
     for (const char* star : {"b2", "b3", "b1"})
         player.tap(star);
 }
@@ -69,7 +69,7 @@ TEST(Room8, AMissKeepsTheSelection) {
     player.playUntil(n(Lens));
     player.goTo("page20");
     player.useOn(Lens, "hit1_mc");
-    EXPECT_FALSE(player.has(h(3)));
+    EXPECT_FALSE(player.has(lensFitted));
     EXPECT_EQ(player.status().selected, Lens);
 }
 

@@ -38,12 +38,12 @@ TEST(Room9, APendingTickDoesNotKnockTheTableClockOffItsRunDown) {
 
 TEST(Room9, TheWallClockStaysShutUntilTheTableOfBearingsHasBeenSeen) {
     Player player(9);
-    player.playUntil(engine::use(3));
+    player.playUntil(needleOnSecondRose);
     player.goTo("s8");
     player.drag("bigneedle", {{670, 187}});
     player.drag("smallneedle", {{465, 392}});
     player.wait(1s);
-    EXPECT_FALSE(player.has({"openclk"}));
+    EXPECT_FALSE(player.has(wallClockOpen));
     EXPECT_FALSE(player.holds(Needle));
 }
 
@@ -56,14 +56,14 @@ TEST(Room9, TheMagneticHandCannotBeReachedWithoutTheMagnet) {
 
 TEST(Room9, TheTallClockIsSeenFromAfarWithItsHandWhereItWasLeft) {
     Player player(9);
-    player.playUntil(engine::use(7));
+    player.playUntil(magnetInClock);
     player.goTo("s16");
     player.wait(1s);
     const display::Point offTheStar{540 + 150 * std::cos(display::radians(60)),
                                     262 + 150 * std::sin(display::radians(60))};
     player.drag("bigneedle", {offTheStar});
     player.goTo("s15");
-    ASSERT_FALSE(player.has({"openmagclk"}));
+    ASSERT_FALSE(player.has(magneticClockOpen));
     EXPECT_NEAR(player.clip("bigmagclock.hand").pose().rotation, 60, 1);
     player.goTo("bg1");
     EXPECT_NEAR(player.clip("bigmagclock.hand").pose().rotation, 60, 1);
@@ -73,7 +73,7 @@ TEST(Room9, TheTallClockIsSeenFromAfarWithItsHandWhereItWasLeft) {
 TEST(Room9, TheStartAfterAReturnToTheMainViewTakesDownTheSequenceBlocker) {
     Player player(9);
     player.playUntil(taken(Lens));
-    ASSERT_TRUE(player.has(engine::use(1)));
+    ASSERT_TRUE(player.has(candleLit));
     player.tap("backbtn");
     ASSERT_EQ(player.status().view, "bg1");
     player.select(Lens);
@@ -87,12 +87,12 @@ TEST(Room9, TheLensMayBeFittedBeforeTheCandleIsLit) {
     // The goal that lights the candle, whichever it is.
     Player first(9);
     std::size_t lightingTheCandle = 0;
-    while (!first.has(engine::use(1)))
+    while (!first.has(candleLit))
         first.achieve(lightingTheCandle++);
     --lightingTheCandle;
 
     Player player(9);
-    for (std::size_t goal = 0; !player.has(engine::use(8)); ++goal)
+    for (std::size_t goal = 0; !player.has(lensFitted); ++goal)
         if (goal != lightingTheCandle)
             player.achieve(goal);
     EXPECT_EQ(player.frame("rayframe"), 3);

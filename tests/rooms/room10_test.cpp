@@ -7,8 +7,6 @@ namespace tallowby::test {
 namespace {
 
 using namespace rooms::room10;
-using engine::open;
-using engine::use;
 
 void attempt(Player& player, const Goal& goal) {
     player.goTo(goal.place);
@@ -16,7 +14,7 @@ void attempt(Player& player, const Goal& goal) {
 }
 
 Goal sortPlanets() {
-    return sortTiles("zoom22", "earth", {1, 3, 5, 4, 6, 8, 7, 2, 9}, open(5));
+    return sortTiles("zoom22", "earth", {1, 3, 5, 4, 6, 8, 7, 2, 9}, planetsSorted);
 }
 
 int interstitials(Player& player) {
@@ -25,9 +23,9 @@ int interstitials(Player& player) {
 
 TEST(Room10, LocksRefuseTheirAnswersUntilTheirCluesAreMet) {
     Player player(10);
-    for (const Goal& lock : {setDials("zoom4", "sol1i", {13, 1, 18, 19}, open(1)),
-                             setDials("zoom13", "sol3i", {4, 6, 3, 10, 2}, open(3)),
-                             setDials("zoom16", "puz", {2, 3, 1, 4}, open(4)), sortPlanets()}) {
+    for (const Goal& lock : {setDials("zoom4", "sol1i", {13, 1, 18, 19}, safeOpen),
+                             setDials("zoom13", "sol3i", {4, 6, 3, 10, 2}, flagLockerOpen),
+                             setDials("zoom16", "puz", {2, 3, 1, 4}, stampLockerOpen), sortPlanets()}) {
         attempt(player, lock);
         player.wait(1s);
         EXPECT_FALSE(lock.done.holds(player)) << lock.place.view;
@@ -37,14 +35,14 @@ TEST(Room10, LocksRefuseTheirAnswersUntilTheirCluesAreMet) {
 
 TEST(Room10, TheMagnifierIsOnlyLentUntilTheSafeIsOpen) {
     Player player(10);
-    player.playUntil(use(1));
+    player.playUntil(magnifierInHolder);
     EXPECT_TRUE(player.holds(Magnifier));
     EXPECT_FALSE(player.object(Magnifier).visible());
     player.tap("back_btn");
     EXPECT_TRUE(player.object(Magnifier).visible());
     EXPECT_EQ(player.frame("place1"), 1);
 
-    player.playUntil(open(1));
+    player.playUntil(safeOpen);
     EXPECT_EQ(interstitials(player), 2);
     player.tap("back_btn");
     EXPECT_FALSE(player.holds(Magnifier));
@@ -53,7 +51,7 @@ TEST(Room10, TheMagnifierIsOnlyLentUntilTheSafeIsOpen) {
 
 TEST(Room10, AnAtlasFreedWhileItIsOpenDoesNotComeBack) {
     Player player(10);
-    player.playUntil(open(6));
+    player.playUntil(atlasRead);
     attempt(player, sortPlanets());
     player.select(Atlas);
     player.wait(1s);
@@ -65,7 +63,7 @@ TEST(Room10, AnAtlasFreedWhileItIsOpenDoesNotComeBack) {
 
 TEST(Room10, TheAtlasReopensAtItsFirstPages) {
     Player player(10);
-    player.playUntil(open(6));
+    player.playUntil(atlasRead);
     player.tap("ft");
     EXPECT_EQ(player.frame("book"), 3);
     player.closePanel();
@@ -76,13 +74,13 @@ TEST(Room10, TheAtlasReopensAtItsFirstPages) {
 TEST(Room10, TheWheelTakesBoltsOnlyAsAFullSetAndHidesItsLockUntilThen) {
     Player player(10);
     player.playUntil(boltTaken(PurseBolt));
-    attempt(player, useOn(Bolts, "zoom28", 5, use(5)));
-    EXPECT_FALSE(player.has(use(5)));
+    attempt(player, useOn(Bolts, "zoom28", 5, boltIn(1)));
+    EXPECT_FALSE(player.has(boltIn(1)));
 
-    player.playUntil(use(6));
+    player.playUntil(boltIn(2));
     EXPECT_EQ(player.object(Bolts)["txt1"].text(), "1");
     EXPECT_FALSE(player.driver.reach("lock.s1"));
-    player.playUntil(use(7));
+    player.playUntil(boltIn(3));
     EXPECT_FALSE(player.holds(Bolts));
     player.wait(100ms);
     EXPECT_TRUE(player.driver.reach("lock.s1"));
@@ -90,7 +88,7 @@ TEST(Room10, TheWheelTakesBoltsOnlyAsAFullSetAndHidesItsLockUntilThen) {
 
 TEST(Room10, ADoubleTapOnTheDoorEndsTheRoomOnce) {
     Player player(10);
-    player.playUntil(open(10));
+    player.playUntil(doorUnlocked);
     const int before = interstitials(player);
     const display::Point door = player.driver.reach("zss71").value();
     player.driver.tap(door);
@@ -105,7 +103,7 @@ TEST(Room10, ADoubleTapOnTheDoorEndsTheRoomOnce) {
 
 TEST(Room10, ThePlanetsCanBeSortedOnTheMainViewAndOpenIntoTheMeteoriteFromIt) {
     Player player(10);
-    player.playUntil(open(6));
+    player.playUntil(atlasRead);
     player.goTo("bg1");
     const std::vector<int> goal{1, 3, 5, 4, 6, 8, 7, 2, 9};
     const auto tile = [](std::size_t index) { return display::numbered("earth.s", static_cast<int>(index) + 1); };
@@ -118,7 +116,7 @@ TEST(Room10, ThePlanetsCanBeSortedOnTheMainViewAndOpenIntoTheMeteoriteFromIt) {
         }
     }
     player.wait(700ms);
-    EXPECT_TRUE(player.has(open(5)));
+    EXPECT_TRUE(player.has(planetsSorted));
     EXPECT_EQ(player.status().view, "zoom23");
 
     player.goTo("bg1");
@@ -132,7 +130,7 @@ TEST(Room10, TheSafeAndTheChestOfferTheirFindsOnTheMainViewToo) {
         Flag opened;
         Object find;
         const char* pickup;
-    } containers[] = {{open(1), Letter, "cup.thing6"}, {open(2), Jug, "box.thing7"}};
+    } containers[] = {{safeOpen, Letter, "cup.thing6"}, {chestOpen, Jug, "box.thing7"}};
     for (const auto& container : containers) {
         player.playUntil(container.opened);
         player.goTo("bg1");

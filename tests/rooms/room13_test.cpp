@@ -21,7 +21,7 @@ TEST(Room13, LeavingRightAfterAUseLosesNothing) {
                 {BluePlanet, "z7", "pla3_hit", "planet_mc"}};
     for (const auto& use : uses) {
         Player player(13);
-        player.playUntil(use.object == BluePlanet ? Done(d(24)) : taken(use.object));
+        player.playUntil(use.object == BluePlanet ? Done(planetInPlace(2)) : taken(use.object));
         player.goTo(use.view);
         player.useOn(use.object, use.target);
         player.tap("backbtn");
@@ -52,7 +52,7 @@ TEST(Room13, TheBagLockRefusesItsAnswerInTheDarkAndStaysLive) {
     const auto before = player.driver.device().ads().interstitialRequests();
     player.turnTo("n4", 4);
     player.wait(1s);
-    EXPECT_FALSE(player.has(d(5)));
+    EXPECT_FALSE(player.has(satchelUnlocked));
     EXPECT_EQ(player.driver.device().ads().interstitialRequests(), before + 1);
     player.tap("n4");
     EXPECT_EQ(player.frame("n4"), 1);
@@ -71,7 +71,7 @@ TEST(Room13, AStarNeedsTheOpenWindowAndItsOwnPlace) {
     player.useOn(DiaryStar, "star1");
     EXPECT_TRUE(player.holds(DiaryStar));
     player.tap("star2");
-    EXPECT_TRUE(player.has(d(27)));
+    EXPECT_TRUE(player.has(starInPlace(2)));
 }
 
 // The cup and the house go the moment their stars are taken; the others when their panel closes.
@@ -98,7 +98,7 @@ TEST(Room13, AnInspectedObjectLeavesTheBarOnceWhatItHeldIsTaken) {
 
 TEST(Room13, TheBackButtonWaitsForTheWireAndNeverShowsOnTheWall) {
     Player player(13);
-    player.playUntil(d(38));
+    player.playUntil(burntWireOut);
     player.useOn(Wire, "wir2_hit");
     player.wait(300ms);
     EXPECT_FALSE(player.driver.reach("backbtn"));

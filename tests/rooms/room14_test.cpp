@@ -8,9 +8,6 @@ namespace {
 
 using namespace rooms::room14;
 using display::numbered;
-using engine::cl;
-using engine::open;
-using engine::use;
 
 void setTiles(Player& player, const std::vector<int>& looks) {
     int tile = 0;
@@ -21,7 +18,7 @@ void setTiles(Player& player, const std::vector<int>& looks) {
 TEST(Room14, TheLampsThinTheDarkAndTheNextShowingLiftsIt) {
     Player player(14);
     EXPECT_FALSE(player.driver.reach("zs7"));
-    player.playUntil(open(10));
+    player.playUntil(lampLit(4));
     player.wait(1s);
     EXPECT_NEAR(player.clip("black").pose().alpha, 0.2, 0.01);
     EXPECT_FALSE(player.driver.reach("hit3"));
@@ -58,10 +55,10 @@ TEST(Room14, TheSignWantsItsWordsInTurnInOneShowingAndOpensThoughLeftAtOnce) {
     const std::vector<std::vector<int>> words{
         {2, 3, 4, 5}, {1, 13, 12, 11, 10}, {1, 1, 8, 1, 1, 1, 9, 7, 6}, {1, 1, 16, 1, 1, 14, 15, 17}};
     Player player(14);
-    player.playUntil(use(9));
+    player.playUntil(valveIn(3));
     player.wait(100ms);
     setTiles(player, words[0]);
-    EXPECT_TRUE(player.has(open(21)));
+    EXPECT_TRUE(player.has(wordSpelt(1)));
     player.wait(300ms);
     EXPECT_EQ(player.frame("puzz6.s1"), 1);
     EXPECT_EQ(player.frame("puzz6.done1"), 2);
@@ -69,7 +66,7 @@ TEST(Room14, TheSignWantsItsWordsInTurnInOneShowingAndOpensThoughLeftAtOnce) {
     player.reenter();
     EXPECT_EQ(player.frame("puzz6.done1"), 1);
     setTiles(player, words[1]);
-    EXPECT_FALSE(player.has(open(22)));
+    EXPECT_FALSE(player.has(wordSpelt(2)));
     EXPECT_EQ(player.frame("puzz6.done2"), 1);
 
     player.reenter();
@@ -86,7 +83,7 @@ TEST(Room14, TheSignWantsItsWordsInTurnInOneShowingAndOpensThoughLeftAtOnce) {
 
 TEST(Room14, TheLightBoxLightsItsTokensOnceItsArrowsFollowTheSwallows) {
     Player player(14);
-    player.playUntil(cl(4));
+    player.playUntil(lightBoxSeen);
     player.goTo("zoom28");
     int dial = 0;
     for (const int presses : {3, 1, 0, 2}) {
@@ -97,7 +94,7 @@ TEST(Room14, TheLightBoxLightsItsTokensOnceItsArrowsFollowTheSwallows) {
         }
     }
     player.wait(300ms);
-    EXPECT_TRUE(player.has(open(26)));
+    EXPECT_TRUE(player.has(lightBoxLit));
     EXPECT_EQ(player.frame("puzz7.lit"), 2);
 }
 
@@ -108,7 +105,7 @@ TEST(Room14, EitherDoorTakesTheKeyAndEitherHandleEndsTheRoomOnTime) {
         player.playUntil(taken(ExitKey));
         player.goTo(view);
         player.useOn(ExitKey, "hitstobj16");
-        EXPECT_TRUE(player.has(use(16)));
+        EXPECT_TRUE(player.has(exitUnlocked));
         player.tap("zs5");
         EXPECT_FALSE(player.driver.reach("options"));
         player.wait(time - 1ms);

@@ -27,14 +27,14 @@ Act turnDialsStraight(std::string dial, std::vector<int> frames) {
 
 void openSecondDoor(Player& player) {
     player.reenter();
-    if (!player.has(g(16)) && !player.has(needleSet)) {
+    if (!player.has(secondDoorOpen) && !player.has(needleSet)) {
         player.goTo("astro_page");
         for (int taps = 0; taps < 6; ++taps)
             player.tap("needle");
         player.onLook(player);
         player.goTo("page9");
     }
-    if (!player.has(g(16)))
+    if (!player.has(secondDoorOpen))
         player.tap("cub_d2");
     player.onLook(player);
     player.tap("object7");
@@ -52,7 +52,7 @@ void openPot(Player& player) {
 }
 
 bool skySeen(Player& player) {
-    return player.status().view == "sky_page" || player.has({"v2"});
+    return player.status().view == "sky_page" || player.has(numberCodeFound);
 }
 
 Walkthrough observatory() {
@@ -81,33 +81,33 @@ Walkthrough observatory() {
                     take(Lodestone, "page2"),
                     take(Almanac, "page2"),
                     workThrough(Almanac, {"book_mc", "object4"}, n(Lens)),
-                    useOn(Lodestone, "com_page", "hit_mc", h(1)),
+                    useOn(Lodestone, "com_page", "hit_mc", boxUnlocked),
                     workThrough("com_page", {"pass_mc", "object6"}, n(RightCrank)),
-                    useOn(RightCrank, "page17", "handle2", h(5)),
+                    useOn(RightCrank, "page17", "handle2", rightShutterOpen),
                     {n(Clockwork), "page4", openPot},
                     workThrough(Clockwork, {"mach1", "mach2", "object14"}, n(LeftCrank)),
-                    useOn(LeftCrank, "page16", "hand", h(4)),
-                    visit("sun_dial", g(4)),
-                    {g(19), "page14", turnDialsStraight("cub_pw.p", {3, 3})},
+                    useOn(LeftCrank, "page16", "hand", leftShutterOpen),
+                    visit("sun_dial", sunDialSeen),
+                    {twoDialsSet, "page14", turnDialsStraight("cub_pw.p", {3, 3})},
                     workThrough("page14", {"dial_cabinet.hand", "object8"}, n(CometChart)),
                     workThrough(CometChart, {"open2_mc", "comet_case.p1", "comet_case.chart2"}, cometChartSeen),
                     workThrough("page9", {"close2", "cub_d1", "object2"}, n(Planet)),
                     {n(StarChart), "page9", openSecondDoor},
-                    useOn(Planet, "sphere_page", "sphere", h(2)),
-                    {g(11), "draw_pass", turnDialsStraight("draw_pass.d", {1, 4, 2, 4})},
+                    useOn(Planet, "sphere_page", "sphere", orreryRuns),
+                    {emblemCodeFound, "draw_pass", turnDialsStraight("draw_pass.d", {1, 4, 2, 4})},
                     workThrough("page25", {"draw_h", "object9"}, n(Eyepiece)),
-                    useOn(Eyepiece, "page20", "hit1_mc", h(6)),
-                    useOn(Lens, "page20", "hit2_mc", h(3)),
+                    useOn(Eyepiece, "page20", "hit1_mc", eyepieceFitted),
+                    useOn(Lens, "page20", "hit2_mc", lensFitted),
                     visit("sky_page", skySeen),
-                    {Flag{"v2"}, "drawnum", turnDialsStraight("drawnum.s", {4, 8, 10})},
+                    {numberCodeFound, "drawnum", turnDialsStraight("drawnum.s", {4, 8, 10})},
                     workThrough("page24", {"draw_h2", "object10"}, n(Inkwell)),
                     take(Quill, "page23"),
-                    useOn(Quill, Inkwell, "ink", h(7)),
+                    useOn(Quill, Inkwell, "ink", quillDipped),
                     take(InkedQuill, Inkwell),
-                    workThrough(StarChart, {"open1_mc", "star_case.p2", "star_case.chart1"}, g(7)),
-                    useOn(InkedQuill, "page13", "photo_frame", h(9)),
+                    workThrough(StarChart, {"open1_mc", "star_case.p2", "star_case.chart1"}, starChartSeen),
+                    useOn(InkedQuill, "page13", "photo_frame", quillFitted),
                     workThrough("page13", {"b1", "b2", "b3", "slab1", "object12", "glass10"}, n(DoorKey)),
-                    useOn(DoorKey, "door_page", "lock_mc", h(8)),
+                    useOn(DoorKey, "door_page", "lock_mc", doorUnlocked),
                     tapOn("page26", "lock1", [](Player& player) { return player.frame("door_mc") == 3; }),
                 },
             .lentObjects = {Glass}};

@@ -1,5 +1,6 @@
 #include "rooms/registry.hpp"
 #include "rooms/room14/objects.hpp"
+#include "rooms/room14/puzzles.hpp"
 #include "tests/walkthroughs/player.hpp"
 
 namespace tallowby::test {
@@ -7,9 +8,6 @@ namespace {
 
 using namespace rooms::room14;
 using display::numbered;
-using engine::cl;
-using engine::open;
-using engine::use;
 
 Goal takePiece(const char* view, const char* family, int number) {
     return tapOn(view, numbered("thing", number), Flag{numbered(family, number)});
@@ -21,7 +19,7 @@ Done backInSight(const char* wall, const char* path) {
 }
 
 Goal fitReel(int spindle) {
-    return {open(10 + spindle), "zoom22", [spindle](Player& player) {
+    return {spindleFilled(spindle), "zoom22", [spindle](Player& player) {
                 player.tap(numbered("puz.s", spindle));
                 player.useOn(player.holds(TopReel)      ? TopReel
                              : player.holds(MiddleReel) ? MiddleReel
@@ -74,61 +72,61 @@ Walkthrough booth() {
                 takePiece("zoom4", "g", 15),
                 takePiece("zoom4", "g", 16),
                 takePiece("zoom4", "g", 17),
-                useOn(Fuses, "zoom5", 1, use(1)),
-                useOn(Fuses, "zoom5", 2, use(2)),
-                useOn(Fuses, "zoom5", 3, use(3)),
-                useOn(Fuses, "zoom5", 4, use(4)),
-                tapOn("bg1", "li1.zs7", open(7)),
-                tapOn("bg1", "li2.zs7", open(8)),
-                tapOn("bg1", "li3.zs7", open(9)),
-                tapOn("bg1", "li4.zs7", open(10)),
+                useOn(Fuses, "zoom5", 1, fuseIn(1)),
+                useOn(Fuses, "zoom5", 2, fuseIn(2)),
+                useOn(Fuses, "zoom5", 3, fuseIn(3)),
+                useOn(Fuses, "zoom5", 4, fuseIn(4)),
+                tapOn("bg1", "li1.zs7", lampLit(1)),
+                tapOn("bg1", "li2.zs7", lampLit(2)),
+                tapOn("bg1", "li3.zs7", lampLit(3)),
+                tapOn("bg1", "li4.zs7", lampLit(4)),
                 tapOn("bg1", "next1", backInSight("bg1", "hit3")),
                 take(Screwdriver, "zoom6"),
-                useOn(Screwdriver, "zoom8", 5, use(5)),
-                tapOn("zoom8", "zs4", open(5)),
+                useOn(Screwdriver, "zoom8", 5, ventUnscrewed),
+                tapOn("zoom8", "zs4", ventOpen),
                 take(DrawerKey, "zoom8"),
-                useOn(DrawerKey, "zoom9", 6, use(6)),
+                useOn(DrawerKey, "zoom9", 6, drawerUnlocked),
                 take(Programme, "zoom9"),
                 tapOn(Programme, "zs3", lookIs(Programme, 2)),
-                setDials("zoom15", "puzz1", {2, 1, 3, 4}, open(1)),
+                setDials("zoom15", "puzz1", {2, 1, 3, 4}, keyCabinetOpen),
                 take(LockerKey, "zoom14"),
-                useOn(LockerKey, "zoom3", 17, use(17)),
+                useOn(LockerKey, "zoom3", 17, lockerUnlocked),
                 tapOn("zoom3", "zs25", backInSight("zoom3", "next2")),
                 take(LockerValve, "zoom3"),
                 take(TopReel, "zoom17"),
                 take(MiddleReel, "zoom17"),
                 take(BottomReel, "zoom17"),
-                visit("zoom19", cl(2)),
+                visit("zoom19", reelNoticeSeen),
                 fitReel(1),
                 fitReel(2),
                 fitReel(3),
                 take(FilmCan, "zoom20"),
                 tapOn(FilmCan, "zs1", lookIs(FilmCan, 2)),
                 take(CannedValve, FilmCan),
-                visit("zoom28", cl(4)),
-                followSwallows("zoom29", "puzz5", open(16)),
+                visit("zoom28", lightBoxSeen),
+                followSwallows("zoom29", "puzz5", amplifierOpen),
                 take(AmplifierValve, "zoom30"),
-                visit("zoom36", cl(1)),
-                useOn(LockerValve, "zoom32", 7, use(7)),
-                useOn(AmplifierValve, "zoom32", 7, use(8)),
-                useOn(CannedValve, "zoom32", 7, use(9)),
-                {open(24), "zoom32", spellWords},
+                visit("zoom36", signChartSeen),
+                useOn(LockerValve, "zoom32", 7, valveIn(1)),
+                useOn(AmplifierValve, "zoom32", 7, valveIn(2)),
+                useOn(CannedValve, "zoom32", 7, valveIn(3)),
+                {signSpelt, "zoom32", spellWords},
                 take(TicketWallet, "zoom32"),
                 tapOn(TicketWallet, "zs2", lookIs(TicketWallet, 2)),
-                setDials("zoom39", "puzz2", {4, 2, 1, 3}, open(2)),
+                setDials("zoom39", "puzz2", {4, 2, 1, 3}, safeOpen),
 
                 // The peep show, which the way out does not need.
-                followSwallows("zoom28", "puzz7", open(26)),
-                setDials("zoom42", "puzz3", {6, 4, 2, 5}, open(3)),
+                followSwallows("zoom28", "puzz7", lightBoxLit),
+                setDials("zoom42", "puzz3", {6, 4, 2, 5}, tokenCupboardOpen),
                 takePiece("zoom41", "gg", 12),
                 takePiece("zoom41", "gg", 13),
                 takePiece("zoom41", "gg", 14),
                 takePiece("zoom41", "gg", 15),
-                repeatedly(useOn(Tokens, "zoom40", 11, use(14))),
+                repeatedly(useOn(Tokens, "zoom40", 11, tokenSpent(4))),
 
                 take(ExitKey, "zoom38"),
-                useOn(ExitKey, "zoom43", 16, use(16)),
-                tapOn("zoom43", "zs5", open(6)),
+                useOn(ExitKey, "zoom43", 16, exitUnlocked),
+                tapOn("zoom43", "zs5", exitOpen),
             }};
 }
 
