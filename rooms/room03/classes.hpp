@@ -1,31 +1,33 @@
 // The classes of room 3's props as the content names them, here named for what they are. Some props are of one
-// class in their own close-up and of another wherever else they are seen ("afar"); their templates pick the class
-// from a list by the view.
+// class in their own close-up and of another wherever else they are seen ("afar").
 #pragma once
 
 namespace tallowby::rooms::room03 {
 
-// About the room.
-inline constexpr char teaChest[] = "Symbol2copy9_233";   ///< Second of the tea-chest template's classes.
-inline constexpr char teaChestAfar[] = "_6ryrt7_60";     ///< First of the tea-chest template's classes.
-inline constexpr char teaCosy[] = "Symbol5copy4_79";     ///< On the window sill, over the urn's tap.
-inline constexpr char grille[] = "Symbol3copy5_64";      ///< Screwed over the waybill.
-inline constexpr char grilleScrew[] = "Symbol4copy5_65"; ///< Each of the grille's four.
-inline constexpr char dresserCupboardAtKeyhole[] =
-    "rt7ut_234"; ///< Second of the dresser-cupboard template's classes.
-inline constexpr char dresserCupboard[] =
-    "Symbol2copy10_235";                                   ///< Third of the dresser-cupboard template's classes.
-inline constexpr char dresserCupboardAfar[] = "sdty_68";   ///< First of the dresser-cupboard template's classes.
+// The props that a template in the content picks from a list by the view, in the list's order.
+// The tea-chest template: the chest from afar, and in its close-up.
+inline constexpr char teaChestAfar[] = "_6ryrt7_60";
+inline constexpr char teaChest[] = "Symbol2copy9_233";
+// The dresser-cupboard template: from afar, at its keyhole, and in the dresser's close-up.
+inline constexpr char dresserCupboardAfar[] = "sdty_68";
+inline constexpr char dresserCupboardAtKeyhole[] = "rt7ut_234";
+inline constexpr char dresserCupboard[] = "Symbol2copy10_235";
+// The strongbox template: its door from afar, and in its close-up.
+inline constexpr char strongboxDoorAfar[] = "gf7utfiu_129";
+inline constexpr char strongboxDoor[] = "Symbol8copy2_238";
+// The tiled-cabinet template: from afar, and in its close-up.
+inline constexpr char tiledCabinetAfar[] = "Symbol3copy4_94";
+inline constexpr char tiledCabinet[] = "Symbol3copy6_243";
+
+// The other props of the room.
+inline constexpr char teaCosy[] = "Symbol5copy4_79";       ///< On the window sill, over the urn's tap.
+inline constexpr char grille[] = "Symbol3copy5_64";        ///< Screwed over the waybill.
+inline constexpr char grilleScrew[] = "Symbol4copy5_65";   ///< Each of the grille's four.
 inline constexpr char innerCupboard[] = "Symbol6copy4_70"; ///< On the dresser cupboard's lower shelf.
 inline constexpr char teaUrn[] = "Symbol10copy_90";
 inline constexpr char chartCase[] = "Symbol7copy4_82";
-inline constexpr char strongboxDoor[] = "Symbol8copy2_238";   ///< Second of the strongbox template's classes.
-inline constexpr char strongboxDoorAfar[] = "gf7utfiu_129";   ///< First of the strongbox template's classes.
-inline constexpr char tiledCabinet[] = "Symbol3copy6_243";    ///< Second of the tiled-cabinet template's classes.
-inline constexpr char tiledCabinetAfar[] = "Symbol3copy4_94"; ///< First of the tiled-cabinet template's classes.
 inline constexpr char lacquerCabinet[] = "Symbol25copy_101";
-inline constexpr char medallion[] =
-    "Symbol17copy_102"; ///< In the lacquer cabinet's door, it takes the four inlays.
+inline constexpr char medallion[] = "Symbol17copy_102"; ///< In the lacquer cabinet's door; takes the inlays.
 inline constexpr char exitDoor[] = "vbnfzdtsrZFGn_56";
 
 // What the panels and the bar show.
