@@ -64,7 +64,7 @@ struct Laser {
 } // namespace
 
 Step laser(Condition gate) {
-    return {forEach(Yellow, White, [](int look) { return onFrame(look, set(c(look - Yellow + 1))); }),
+    return {forEach(Yellow, White, [](int look) { return onFrame(look, set(mixtureShown(look - Yellow + 1))); }),
             when(std::move(gate), puzzleOf<Laser>(Puzzle{.start = std::nullopt}))};
 }
 

@@ -1,5 +1,6 @@
 // Room 1, the travelling gem cutter's hotel suite: a salon on the first wall and a bedroom on the second.
 #include "engine/engine.hpp"
+#include "rooms/room01/classes.hpp"
 #include "rooms/room01/laser.hpp"
 #include "rooms/room01/number_pad.hpp"
 #include "rooms/room01/objects.hpp"
@@ -37,33 +38,35 @@ struct Prop {
     }
 };
 
-const Prop palm{"flower1", d(1)};
-const Prop lilies{"flower2", d(2)};
+const Prop palm{"flower1", palmMoved};
+const Prop lilies{"flower2", liliesMoved};
 const Prop mirror{"mirrorhit", mirrorCut};
-const Prop wireless{"spek1.spek_mc", d(3)};
+const Prop wireless{"spek1.spek_mc", grilleOpen};
 const Prop alarmClock{"alaram", alarmRuns};
 const Prop cutsLamp{"lampzoom1_mc", cutsLampLit};
 const Prop digitsLamp{"lampzoom2_mc", digitsLampLit};
 const Prop cutsDrawer{"/bdraw_mc1", cutsDrawerOpen};
 const Prop digitsDrawer{"/bdraw_mc", digitsDrawerOpen};
 const Prop vent{"ac", ventOpen, 20};
-const Prop picture{"frame", d(21), 20};
+const Prop picture{"frame", pictureMoved, 20};
 
 Prop door(int number) {
-    return {numbered("bdoor1_mc.door", number), d(8 + number)};
+    return {numbered("bdoor1_mc.door", number), cupboardDoorOpen(number)};
 }
 
 Prop drawer(int number) {
-    return {numbered("draw1_mc.d", number), d(14 + number)};
+    return {numbered("draw1_mc.d", number), chestDrawerOpen(number)};
 }
 
 Prop compartment(int number) {
-    return {numbered("fourlock_mc.a", number), s(2 + number)};
+    return {numbered("fourlock_mc.a", number), compartmentOpen(number)};
 }
 
+/// The stand's mounts from the left: the ruby's, the emerald's and the sapphire's.
 Prop mount(int number) {
-    constexpr std::array names{"standhit_mc.r_mc", "standhit_mc.g_mc", "standhit_mc.b_mc"};
-    return {names.at(static_cast<std::size_t>(number - 1)), s(7 + number)};
+    const std::array<Prop, 3> mounts{
+        {{"standhit_mc.r_mc", rubySet}, {"standhit_mc.g_mc", emeraldSet}, {"standhit_mc.b_mc", sapphireSet}}};
+    return mounts.at(static_cast<std::size_t>(number - 1));
 }
 
 /// Each close-up is its wall from nearer, so it restores all of that wall.
@@ -142,26 +145,26 @@ std::vector<View> views() {
          .hits = {"z15", "z3", "z6", "z13", "z15", "z17", "z18", "z19", "z20", "z21", "z22"},
          .hitPrefix = "bghit",
          .previous = "bg1"},
-        ofSalon("z2", pickup(Battery)),
-        ofBedroom("z3", target(Alarm, alarmClock.path)),
-        ofSalon("z4"),
-        ofBedroom("z6", target(Vent, vent.path)),
-        ofSalon("z7", {palm.onTap(), pickup(ClubKey)}),
-        ofSalon("z8", forEach(1, 3, clawsOf)),
-        ofSalon("z9"),
-        ofSalon("z10", numberPad()),
-        ofSalon("z11", target(Mirror, mirror.path)),
-        ofSalon("z12", {lilies.onTap(), pickup(Keycap7)}),
-        ofBedroom("z13", wireless.onTap("spek1")),
-        ofSalon("z14", forEach(1, 6, [](int n) { return door(n).onTap(); })),
-        ofBedroom("z15", {pickup(Case), forEach(1, 4, lockOf)}),
-        ofSalon("z16", forEach(1, 5, [](int n) { return drawer(n).onTap(); })),
-        ofBedroom("z17", pickup(Keycap1)),
-        ofBedroom("z18", dialDrawer(cutsDrawer, {.goal = {5, 3}, .otherGoal = {3, 5}}, cutsLampLit)),
-        ofBedroom("z19", dialDrawer(digitsDrawer, {.goal = {4, 10}, .prefix = "f"}, digitsLampLit)),
-        ofBedroom("z20", {picture.onTap(), pickup(HeartKey)}),
-        ofBedroom("z21", digitsLamp.onTap("lamphit1")),
-        ofBedroom("z22", cutsLamp.onTap("lamphit")),
+        ofSalon("z2", pickup(Battery)),                                         // the toy dog
+        ofBedroom("z3", target(Alarm, alarmClock.path)),                        // the alarm
+        ofSalon("z4"),                                                          // the clock
+        ofBedroom("z6", target(Vent, vent.path)),                               // the air conditioner
+        ofSalon("z7", {palm.onTap(), pickup(ClubKey)}),                         // the palm
+        ofSalon("z8", forEach(1, 3, clawsOf)),                                  // the stand for the gems
+        ofSalon("z9"),                                                          // the laser
+        ofSalon("z10", numberPad()),                                            // the number pad
+        ofSalon("z11", target(Mirror, mirror.path)),                            // the mirror
+        ofSalon("z12", {lilies.onTap(), pickup(Keycap7)}),                      // the lilies
+        ofBedroom("z13", wireless.onTap("spek1")),                              // the wireless
+        ofSalon("z14", forEach(1, 6, [](int n) { return door(n).onTap(); })),   // the cupboard
+        ofBedroom("z15", {pickup(Case), forEach(1, 4, lockOf)}),                // the cabinet, with the case on top
+        ofSalon("z16", forEach(1, 5, [](int n) { return drawer(n).onTap(); })), // the chest of drawers
+        ofBedroom("z17", pickup(Keycap1)),                                      // the doll in the armchair
+        ofBedroom("z18", dialDrawer(cutsDrawer, {.goal = {5, 3}, .otherGoal = {3, 5}}, cutsLampLit)), // left table
+        ofBedroom("z19", dialDrawer(digitsDrawer, {.goal = {4, 10}, .prefix = "f"}, digitsLampLit)),  // right table
+        ofBedroom("z20", {picture.onTap(), pickup(HeartKey)}),                                        // the picture
+        ofBedroom("z21", digitsLamp.onTap("lamphit1")), // the lamp on the left table
+        ofBedroom("z22", cutsLamp.onTap("lamphit")),    // the lamp on the right table
     };
 }
 
@@ -217,38 +220,36 @@ Step emptyDrawer() {
 
 Behaviours behaviours() {
     return {
-        // The cupboard's doors, the drawers and the locked compartments.
-        {"Symbol116copy_687", holdsUnmarked(Keycap5)},
-        {"Symbol118copy_690", holdsUnmarked(RoseCard)},
-        {"Symbol120copy_692", holdsUnmarked(Keycap6)},
-        {"Symbol121copy_693", holdsUnmarked(SpadeKey)},
-        {"Symbol122_742", holdsUnmarked(Keycap4)},
-        {"Symbol125_745", holdsUnmarked(Keycap0)},
-        {"Symbol126_746", {holdsUnmarked(Keycap8), onFrame(2, when(temp(Keycap8), showFrame(3)))}},
-        {"Symbol139copy_733", holds(Keycap2)},
-        {"Symbol140copy_734", holds(BlueCard)},
-        {"Symbol141copy_735", holds(GlassCutter)},
-        {"Symbol142copy_736", holds(Keycap3)},
+        {cupboardDoor1, holdsUnmarked(Keycap5)},
+        {cupboardDoor2, holdsUnmarked(RoseCard)},
+        {cupboardDoor4, holdsUnmarked(SpadeKey)},
+        {cupboardDoor5, holdsUnmarked(Keycap6)},
+        {chestDrawer1, holdsUnmarked(Keycap4)},
+        {chestDrawer2, holdsUnmarked(Keycap0)},
+        {chestDrawer3, {holdsUnmarked(Keycap8), onFrame(2, when(temp(Keycap8), showFrame(3)))}},
+        {spadeCompartment, holds(Keycap2)},
+        {heartCompartment, holds(BlueCard)},
+        {diamondCompartment, holds(GlassCutter)},
+        {clubCompartment, holds(Keycap3)},
 
-        {"ghjgjcopy4_695", holdsUnmarked(DiamondKey, vent.frame)},
-        {"gsdgscopy3_720", holdsUnmarked(Ruby)},
-        {"ghnjfgcopy5_756", holds(Sapphire)},
-        {"gbhfvc_727", holds(Keycap9)},
+        {airConditioner, holdsUnmarked(DiamondKey, vent.frame)},
+        {mirrorGlass, holdsUnmarked(Ruby)},
+        {cutsDialDrawer, holds(Sapphire)},
+        {wirelessGrille, holds(Keycap9)},
 
         // The case in its panel.
-        {"ryrtu_592", onFrame(1, onPress("rempwr_btn", {showFrame("rem4_mc", 2), hide("rempwr_btn")}))},
-        {"dfadsfdfdf_593", holds(Remote)},
+        {casePanel, onFrame(1, onPress("rempwr_btn", {showFrame("rem4_mc", 2), hide("rempwr_btn")}))},
+        {caseLid, holds(Remote)},
 
-        {"clockFun",
+        {salonClock,
          {holdsUnmarked(Emerald), wallClock({.start = std::nullopt,
                                              .gate = alarmRuns,
                                              .delay = 100ms,
                                              .solved = {showFrame(2), set(clockOpen), interstitial()}})}},
-        {"puzzle1", laser(mount(1).flag && mount(2).flag && mount(3).flag)},
+        {gemLaser, laser(rubySet && emeraldSet && sapphireSet)},
 
-        // The exit, and its leaf.
-        {"Symbol98copy_525", onFrame(2, playFrom("doorfinal1_mc", 2))},
-        {"FGFDGGFDGcopy_527", onFrame(5, complete())},
+        {exitDoorway, onFrame(2, playFrom("doorfinal1_mc", 2))},
+        {exitLeaf, onFrame(5, complete())},
     };
 }
 

@@ -24,7 +24,7 @@ Condition allOf(Family family, int count) {
 
 /// The code counts only once everything that gives it away has been found.
 Condition cluesFound() {
-    return allOf(c, 4) && digitsDrawerOpen && temp(BlueCard) && temp(RoseCard);
+    return allOf(mixtureShown, 4) && digitsDrawerOpen && temp(BlueCard) && temp(RoseCard);
 }
 
 Step openExit() {
@@ -36,7 +36,7 @@ void emptyDisplay(const Scene& scene) {
     scene["swp_txt2"].setText("");
 }
 
-Step enterfun11(int digit) {
+Step typeDigit(int digit) {
     return {onPress("clr", emptyDisplay), [digit](const Scene& scene) {
                 const Clip display = scene["swp_txt2"];
                 if (display.text().size() == displayLength)
@@ -48,13 +48,13 @@ Step enterfun11(int digit) {
 }
 
 /// Empties the display, and arms the keys once all are in.
-Step passwordfn() {
-    const Step armKeys = forEach(0, 9, [](int digit) { return onPress(numbered("n", digit), enterfun11(digit)); });
-    return {emptyDisplay, when(allOf(v, slots), {armKeys, interstitial()})};
+Step startEntry() {
+    const Step armKeys = forEach(0, 9, [](int digit) { return onPress(numbered("n", digit), typeDigit(digit)); });
+    return {emptyDisplay, when(allOf(slotFilled, slots), {armKeys, interstitial()})};
 }
 
 /// Unlike the room's other targets, a slot puts out the glow of a wrong object, which stays selected.
-Step nfn(int slot) {
+Step fitInSlot(int slot) {
     return [slot](const Scene& scene) {
         scene.room.useOn(slot);
         scene.room.bar().clearGlows();
@@ -66,20 +66,21 @@ Step nfn(int slot) {
 Step fittedKeys() {
     return forEach(1, slots, [](int slot) {
         const std::string key = numbered("n", slot % slots);
-        return when(v(slot), {show(key), hide(numbered("j", slot))}, hide(key));
+        return when(slotFilled(slot), {show(key), hide(numbered("j", slot))}, hide(key));
     });
 }
 
 Step numberPad() {
-    return forEach(1, slots,
-                   [](int slot) { return when(v(slot), passwordfn(), onPress(numbered("j", slot), nfn(slot))); });
+    return forEach(1, slots, [](int slot) {
+        return when(slotFilled(slot), startEntry(), onPress(numbered("j", slot), fitInSlot(slot)));
+    });
 }
 
 UseRule keycapRule(int slot) {
     return {.object = keycaps.at(static_cast<std::size_t>(slot - 1)),
             .target = slot,
-            .sets = v(slot),
-            .effect = {fittedKeys(), passwordfn()}};
+            .sets = slotFilled(slot),
+            .effect = {fittedKeys(), startEntry()}};
 }
 
 } // namespace tallowby::rooms::room01

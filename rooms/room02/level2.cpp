@@ -1,5 +1,6 @@
 // Room 2, the signal box.
 #include "engine/engine.hpp"
+#include "rooms/room02/classes.hpp"
 #include "rooms/room02/compartment.hpp"
 #include "rooms/room02/objects.hpp"
 #include "rooms/room02/puzzles.hpp"
@@ -13,6 +14,21 @@ namespace {
 using namespace engine;
 using display::numbered;
 
+/// The targets, by the numbers in their instances' names.
+enum Target {
+    DeskLock = 1,
+    LockerSocket,
+    FirstCorner, ///< Of the track diagram's shutter, one for each plate.
+    PaneFrost = 8,
+    FuseSockets,
+    TabletSlot = 15,
+    Winch,
+    CrateLid,
+    CaseWire,
+    CasePlate,
+    Clamp
+};
+
 /// These views are the same scene from nearer or farther, so each keeps all of it up to date.
 View ofBox(std::string label, std::string back, Step script = {}) {
     return {.label = std::move(label),
@@ -21,14 +37,15 @@ View ofBox(std::string label, std::string back, Step script = {}) {
                        forEach(12, 15, [](int n) { return pictureOfPiece(CornerPlates, n); }), std::move(script)}};
 }
 
-// The four corners of the last locker are targets 3 to 6, and the plates fitted to them are c1 to c4.
+// The plates fitted to the four corners of the last locker are c1 to c4.
 
-Step forEachCorner(const std::function<Step(int target, std::string plate)>& step) {
-    return forEach(3, 6, [&](int target) { return step(target, numbered("c", target - 2)); });
+Step forEachCorner(const std::function<Step(int corner, std::string plate)>& step) {
+    return forEach(1, 4, [&](int corner) { return step(corner, numbered("c", corner)); });
 }
 
 Step showFittedPlates() {
-    return forEachCorner([](int target, std::string plate) { return hideOnce(!use(target), std::move(plate)); });
+    return forEachCorner(
+        [](int corner, std::string plate) { return hideOnce(!plateFitted(corner), std::move(plate)); });
 }
 
 Step uncoverGrid() {
@@ -36,10 +53,11 @@ Step uncoverGrid() {
 }
 
 Step lastLockerDoor() {
-    const Step sockets = forEach(3, 6, [](int n) -> Step {
-        return {target(n), hideOnce(use(n), numbered("hitstobj", n))};
+    const Step sockets = forEachCorner([](int corner, std::string) -> Step {
+        const int socket = FirstCorner + corner - 1;
+        return {target(socket), hideOnce(plateFitted(corner), numbered("hitstobj", socket))};
     });
-    return {showFittedPlates(), sockets, when(use(7), uncoverGrid())};
+    return {showFittedPlates(), sockets, when(shutterReleased, uncoverGrid())};
 }
 
 std::vector<View> views() {
@@ -49,18 +67,18 @@ std::vector<View> views() {
          .hits = {"zoom1", "zoom2", "zoom5", "zoom12", "zoom15", "zoom24", "zoom27", "zoom29"}},
         ofBox("zoom1", "bg1", pickup(DeskKey)), // the stove
         ofBox("zoom2", "bg1"),                  // the desk
-        {"zoom3", "zoom2", set(cl(1))},         // the train register
+        {"zoom3", "zoom2", set(registerRead)},  // the train register
         ofBox("zoom5", "bg1",                   // the lockers
-              {pickup(FuseCrate), pickup(DeskKey), link("zss1", "zoom7"), linkUntil("zss2", "zoom10", open(4)),
-               linkUntil("zss3", "zoom13", open(3))}),
+              {pickup(FuseCrate), pickup(DeskKey), link("zss1", "zoom7"),
+               linkUntil("zss2", "zoom10", sidingsLockerOpen), linkUntil("zss3", "zoom13", diagramLockerOpen)}),
         {"zoom6", "zoom7"},
-        ofBox("zoom7", "zoom5", {linkUntil("zss1", "zoom6", open(2)), link("zss3", "zoom8")}),
+        ofBox("zoom7", "zoom5", {linkUntil("zss1", "zoom6", trainsLockerOpen), link("zss3", "zoom8")}),
         ofBox("zoom8", "zoom7"),
         {"zoom10", "zoom5"},
         ofBox("zoom12", "bg1", forEach(12, 15, [](int n) { return piece(CornerPlates, n); })), // the levers
         {"zoom13", "zoom5", lastLockerDoor()},
         ofBox("zoom15", "bg1"),                         // the frosted window
-        {"zoom17", "zoom15", set(cl(4))},               // the gantry outside
+        {"zoom17", "zoom15", set(gantrySeen)},          // the gantry outside
         ofBox("zoom24", "bg1", link("zss1", "zoom26")), // the block shelf
         ofBox("zoom26", "zoom24"),                      // the signal repeater
         ofBox("zoom27", "bg1"),                         // the tablet machine
@@ -72,11 +90,11 @@ std::vector<Panel> panels() {
     return {
         {.object = FuseCrate,
          .usedUp = Condition(fuseTaken(13)) && fuseTaken(14) && fuseTaken(15) && fuseTaken(16),
-         .guard = fr(1)},
+         .guard = fuseCrateFreed},
         {.object = ShuntingOrder},
         {.object = TrackPlan},
-        {.object = Mitten, .usedUp = th(IceScraper), .guard = fr(2)},
-        {.object = DispatchCase, .usedUp = th(Crank), .guard = fr(3)},
+        {.object = Mitten, .usedUp = th(IceScraper), .guard = mittenFreed},
+        {.object = DispatchCase, .usedUp = th(Crank), .guard = dispatchCaseFreed},
     };
 }
 
@@ -87,85 +105,90 @@ std::vector<Stack> stacks() {
     };
 }
 
-UseRule fitPlate(int target) {
+UseRule fitPlate(int corner) {
+    const int socket = FirstCorner + corner - 1;
     return {.object = CornerPlates,
-            .target = target,
-            .sets = use(target),
-            .effect = {hide(numbered("hitstobj", target)), show(numbered("c", target - 2)),
-                       when(countIs(CornerPlates, 0), {set(use(7)), uncoverGrid()})},
+            .target = socket,
+            .sets = plateFitted(corner),
+            .effect = {hide(numbered("hitstobj", socket)), show(numbered("c", corner)),
+                       when(countIs(CornerPlates, 0), {set(shutterReleased), uncoverGrid()})},
             .fate = Fate::Spent};
 }
 
 std::vector<UseRule> useRules() {
     return {
-        {.object = DeskKey, .target = 1, .sets = use(1), .effect = showFrame("place1", 2)},
+        {.object = DeskKey, .target = DeskLock, .sets = deskUnlocked, .effect = showFrame("place1", 2)},
         {.object = CarriageKey,
-         .target = 2,
-         .sets = use(2),
+         .target = LockerSocket,
+         .sets = socketLockerUnlocked,
          .effect = {hide("place2.hitstobj2"), showFrame("place2.cu2", 2)}},
+        fitPlate(1),
+        fitPlate(2),
         fitPlate(3),
         fitPlate(4),
-        fitPlate(5),
-        fitPlate(6),
-        {.object = IceScraper, .target = 8, .sets = use(8), .effect = showFrame("place8", 2)},
-        {.object = Fuses, .target = 9, .effect = nextFrame("place9"), .fate = Fate::Spent},
-        {.object = Tablet, .target = 15, .sets = use(15), .effect = showFrame("place15", 2)},
-        {.object = Crank, .target = 16, .sets = use(16), .effect = {hideBack(), showFrame("place16", 2)}},
+        {.object = IceScraper, .target = PaneFrost, .sets = paneScraped, .effect = showFrame("place8", 2)},
+        {.object = Fuses, .target = FuseSockets, .effect = nextFrame("place9"), .fate = Fate::Spent},
+        {.object = Tablet, .target = TabletSlot, .sets = tabletIn, .effect = showFrame("place15", 2)},
+        {.object = Crank, .target = Winch, .sets = crankFitted, .effect = {hideBack(), showFrame("place16", 2)}},
         {.object = Crowbar,
-         .target = 17,
-         .sets = use(17),
+         .target = CrateLid,
+         .sets = crateOpened,
          .effect = {showFrame("panel1.objj", 2), hide("panel1.hitstobj17")}},
         {.object = Cutters,
-         .target = 18,
-         .sets = use(18),
+         .target = CaseWire,
+         .sets = caseWireCut,
          .effect = {showFrame("panel5.objj", 2), hide("panel5.hitstobj18")}},
-        {.object = Screwdriver, .target = 19, .sets = use(19), .effect = showFrame("panel5.objj", 4)},
-        {.object = KeyToken, .target = 20, .sets = use(20), .effect = playFrom("panel5.objj", 7)},
+        {.object = Screwdriver,
+         .target = CasePlate,
+         .sets = casePlateUnscrewed,
+         .effect = showFrame("panel5.objj", 4)},
+        {.object = KeyToken, .target = Clamp, .sets = clampUnlocked, .effect = playFrom("panel5.objj", 7)},
     };
 }
 
 /// Each of these locks takes away the paper that belongs to it.
 std::vector<FreeRule> freeRules() {
     return {
-        {.operation = 1, .object = ShuntingOrder, .when = open(4), .guard = fr(4)},
-        {.operation = 2, .object = TrackPlan, .guard = fr(5)},
+        {.operation = 1, .object = ShuntingOrder, .when = sidingsLockerOpen, .guard = shuntingOrderFreed},
+        {.operation = 2, .object = TrackPlan, .guard = trackPlanFreed},
     };
 }
 
 /// Unlocked on frame 2; with its lid up, on frame 3.
 Step desk() {
-    return {onFrame(1, target(1)), openOnce(use(1)),
-            onFrame(2, {onClick("zs1", {set(open(1)), showFrame(3)}), when(open(1), showFrame(3))}),
+    return {onFrame(1, target(DeskLock)), openOnce(deskUnlocked),
+            onFrame(2, {onClick("zs1", {set(deskLidUp), showFrame(3)}), when(deskLidUp, showFrame(3))}),
             onFrame(3, link("zss1", "zoom3"))};
 }
 
 Step lockers() {
-    return onFrame(1, {when(open(2), showFrame("cu1", 2)), when(open(4), showFrame("cu3", 2)),
-                       within("cu4", {showFittedPlates(), hideOnce(use(7), "shutter")}),
-                       when(open(3), showFrame("cu4", 2)), target(2),
-                       when(use(2), {hide("hitstobj2"), showFrame("cu2", 5)})});
+    return onFrame(1, {when(trainsLockerOpen, showFrame("cu1", 2)), when(sidingsLockerOpen, showFrame("cu3", 2)),
+                       within("cu4", {showFittedPlates(), hideOnce(shutterReleased, "shutter")}),
+                       when(diagramLockerOpen, showFrame("cu4", 2)), target(LockerSocket),
+                       when(socketLockerUnlocked, {hide("hitstobj2"), showFrame("cu2", 5)})});
 }
 
 Step frostedWindow() {
-    return container({.target = 8,
-                      .opened = use(8),
-                      .offers = {link("zss1", "zoom17"), set(cl(4))},
+    return container({.target = PaneFrost,
+                      .opened = paneScraped,
+                      .offers = {link("zss1", "zoom17"), set(gantrySeen)},
                       .steps = {.to = 3, .blocker = std::nullopt}});
 }
 
-/// One frame for each fuse fitted, which use9 to use12 remember. The switches are on frame 5.
+/// One frame for each fuse fitted, which the fuse's flag remembers. The switches are on frame 5.
 Step repeater() {
-    return {onFrame(1, {target(9), when(use(9), showFrame(2))}),
-            onFrame(2, {set(use(9)), target(9), when(use(10), showFrame(3))}),
-            onFrame(3, {set(use(10)), target(9), when(use(11), showFrame(4))}),
-            onFrame(4, {set(use(11)), target(9), when(use(12), showFrame(5)), when(use(13), showFrame(6))}),
-            onFrame(5, set(use(12))),
-            onFrame(6, {set(use(13)), pickup(Tablet), pickup(Cutters)})};
+    return {onFrame(1, {target(FuseSockets), when(fuseIn(1), showFrame(2))}),
+            onFrame(2, {set(fuseIn(1)), target(FuseSockets), when(fuseIn(2), showFrame(3))}),
+            onFrame(3, {set(fuseIn(2)), target(FuseSockets), when(fuseIn(3), showFrame(4))}),
+            onFrame(4, {set(fuseIn(3)), target(FuseSockets), when(fuseIn(4), showFrame(5)),
+                        when(signalsSet, showFrame(6))}),
+            onFrame(5, set(fuseIn(4))),
+            onFrame(6, {set(signalsSet), pickup(Tablet), pickup(Cutters)})};
 }
 
 /// With the crank fitted, eight turns wind it open.
 Step door() {
-    return {onFrame(1, target(16)), openOnce(use(16), 11), stepping({.to = 3, .blocker = std::nullopt}),
+    return {onFrame(1, target(Winch)), openOnce(crankFitted, 11), stepping({.to = 3, .blocker = std::nullopt}),
             onFrame(3, onClick("zss1", nextFrame())), onFrame(11, complete())};
 }
 
@@ -177,42 +200,45 @@ Step offerFuses() {
 Step dispatchCase() {
     const auto stage = [](int frame, Step script) { return lookFrame(DispatchCase, frame, std::move(script)); };
     const auto tapFor = [](int frame) { return onClick("zss4", showFrame(frame)); };
-    return {stage(2, tapFor(3)),  stage(3, target(19)),    stage(4, tapFor(5)),     stage(5, tapFor(6)),
-            stage(6, target(20)), onFrame(10, tapFor(12)), stage(12, pickup(Crank))};
+    return {stage(2, tapFor(3)),     stage(3, target(CasePlate)), stage(4, tapFor(5)),     stage(5, tapFor(6)),
+            stage(6, target(Clamp)), onFrame(10, tapFor(12)),     stage(12, pickup(Crank))};
 }
 
 Behaviours behaviours() {
     return {
-        {"Symbol3_324", desk()},
-        {"dfgf_268", lockers()},
-        {"Symbol35_227", room03::caddyCompartment()},
-        {"dgcf_306", steppedCompartment()},
-        {"Symbol5_291", onFrame(2, {pickup(TrackPlan), pickup(DispatchCase)})},
-        {"df_269", onFrame(2, {pickup(Mitten), pickup(Crowbar)})},
-        {"Symbol7copy3_311", frostedWindow()},
-        {"vbbvb_329", repeater()},
-        {"Symbol9copy_340", container({.target = 15, .opened = use(15), .offers = pickup(KeyToken)})},
-        {"Symbol10_344", door()},
+        {deskLid, desk()},
+        {lockerBank, lockers()},
+        {trainsLocker, room03::caddyCompartment()},
+        {socketLocker, steppedCompartment()},
+        {sidingsLocker, onFrame(2, {pickup(TrackPlan), pickup(DispatchCase)})},
+        {diagramLocker, onFrame(2, {pickup(Mitten), pickup(Crowbar)})},
+        {icedPane, frostedWindow()},
+        {signalRepeater, repeater()},
+        {tabletMachine, container({.target = TabletSlot, .opened = tabletIn, .offers = pickup(KeyToken)})},
+        {exitDoor, door()},
 
-        {"dytfiu_411", onFrame(1, target(17))},
-        {"_3eq2wt_338", {stepping({.blocker = std::nullopt}), lookFrame(FuseCrate, 5, offerFuses())}},
-        {"rytrfu_378", onFrame(5, offerFuses())},
-        {"se6ry_416", lookSwitch(ShuntingOrder)},
-        {"xsacfds_419", lookSwitch(TrackPlan)},
-        {"dfytj_421", onFrame(1, pickup(IceScraper))},
-        {"fguhgtl_422", onFrame(1, target(18))},
-        {"vcbvbbbncopy_423", dispatchCase()},
+        {cratePanel, onFrame(1, target(CrateLid))},
+        {crateInPanel, {stepping({.blocker = std::nullopt}), lookFrame(FuseCrate, 5, offerFuses())}},
+        {crateInBar, onFrame(5, offerFuses())},
+        {shuntingOrderInPanel, lookSwitch(ShuntingOrder)},
+        {trackPlanInPanel, lookSwitch(TrackPlan)},
+        {mittenPanel, onFrame(1, pickup(IceScraper))},
+        {casePanel, onFrame(1, target(CaseWire))},
+        {dispatchCaseInPanel, dispatchCase()},
 
-        {"sol1", dialLock({.goal = {3, 5, 6, 1, 3, 6, 5, 6}},
-                          {.gate = cl(1), .atOnce = interstitial(), .solved = {set(open(2)), goToView("zoom7")}})},
-        {"sol2", windowGrid({.gate = lookShows(TrackPlan, 2),
-                             .atOnce = interstitial(),
-                             .solved = {set(open(3)), freefun(2), goToView("zoom5")}})},
-        {"sol3", sliders({.gate = lookShows(ShuntingOrder, 2),
-                          .atOnce = {set(open(4)), freefun(1), interstitial()},
-                          .solved = goToView("zoom5")})},
-        {"sol4",
-         switches({.gate = cl(4), .atOnce = interstitial(), .solved = {set(use(13)), showFrame("/place9", 6)}})},
+        {trainDials,
+         dialLock({.goal = {3, 5, 6, 1, 3, 6, 5, 6}}, {.gate = registerRead,
+                                                       .atOnce = interstitial(),
+                                                       .solved = {set(trainsLockerOpen), goToView("zoom7")}})},
+        {trackDiagram, junctionGrid({.gate = lookShows(TrackPlan, 2),
+                                     .atOnce = interstitial(),
+                                     .solved = {set(diagramLockerOpen), freefun(2), goToView("zoom5")}})},
+        {wagonSidings, sliders({.gate = lookShows(ShuntingOrder, 2),
+                                .atOnce = {set(sidingsLockerOpen), freefun(1), interstitial()},
+                                .solved = goToView("zoom5")})},
+        {repeaterSwitches,
+         switches(
+             {.gate = gantrySeen, .atOnce = interstitial(), .solved = {set(signalsSet), showFrame("/place9", 6)}})},
     };
 }
 

@@ -7,7 +7,7 @@ namespace tallowby::rooms::room02 {
 
 /// Five by five cells, which must show the junction anywhere and nothing else. The gate is tested only as the
 /// cells are wired.
-engine::Step windowGrid(engine::Puzzle puzzle);
+engine::Step junctionGrid(engine::Puzzle puzzle);
 
 /// Four wagons to be dragged to the far ends of their sidings. The gate is tested only as they are wired.
 engine::Step sliders(engine::Puzzle puzzle);

@@ -62,11 +62,11 @@ bool handOver(Player& player, const std::string& path) {
 
 TEST(Room1, WhatLiesBehindDoorsAndGrillesShowsNoHandButTheCabinetsKeysDo) {
     Player player(1);
-    player.playUntil(d(9));
+    player.playUntil(cupboardDoorOpen(1));
     EXPECT_FALSE(handOver(player, "bdoor1_mc.door1.stobj8"));
-    player.playUntil(d(15));
+    player.playUntil(chestDrawerOpen(1));
     EXPECT_FALSE(handOver(player, "draw1_mc.d1.stobj2"));
-    player.playUntil(s(3));
+    player.playUntil(compartmentOpen(1));
     player.goTo("z15");
     EXPECT_TRUE(handOver(player, "fourlock_mc.a1.stobj10"));
 }
@@ -106,10 +106,10 @@ TEST(Room1, ATappedHandFollowsThePointerButDoesNotOutliveItsView) {
 
 TEST(Room1, TheLaserNeedsAllThreeGemsAndMixesFromLeftToRight) {
     Player player(1);
-    player.playUntil(s(9));
+    player.playUntil(emeraldSet);
     player.goTo("z9");
     EXPECT_FALSE(player.driver.reach("laser_mc.s1"));
-    player.playUntil(s(10));
+    player.playUntil(sapphireSet);
     player.goTo("z9");
 
     const std::vector<std::pair<std::string, std::string>> pressesAndLooks{
@@ -127,12 +127,12 @@ TEST(Room1, TheLaserNeedsAllThreeGemsAndMixesFromLeftToRight) {
 
 TEST(Room1, ThePadTakesItsCodeOnlyWhenWholeAndOnceEveryMixtureHasBeenSeen) {
     Player player(1);
-    player.playUntil(c(3));
+    player.playUntil(magentaShown);
     player.goTo("z10");
     player.useOn(Keycap1, "j2");
     EXPECT_FALSE(player.object(Keycap1).glow());
     player.tap("j1");
-    EXPECT_TRUE(player.has(v(1)));
+    EXPECT_TRUE(player.has(slotFilled(1)));
     EXPECT_FALSE(player.driver.reach("n1"));
 
     for (std::size_t slot = 2; slot <= keycaps.size(); ++slot)
@@ -141,7 +141,7 @@ TEST(Room1, ThePadTakesItsCodeOnlyWhenWholeAndOnceEveryMixtureHasBeenSeen) {
     EXPECT_EQ(player.clip("swp_txt2").text(), "091734");
     EXPECT_FALSE(player.has(codeAccepted));
 
-    player.playUntil(c(2));
+    player.playUntil(cyanShown);
     const auto requests = player.driver.device().ads().interstitialRequests();
     player.goTo("z10");
     EXPECT_EQ(player.driver.device().ads().interstitialRequests(), requests + 10);

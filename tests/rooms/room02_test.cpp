@@ -18,11 +18,11 @@ Point centreOf(Player& player, const std::string& path) {
 
 TEST(Room2, TheTrainsAreRefusedUntilTheRegisterIsSeen) {
     Player player(2);
-    const Goal lock = setDials("zoom6", "sol1", {3, 5, 6, 1, 3, 6, 5, 6}, open(2));
+    const Goal lock = setDials("zoom6", "sol1", {3, 5, 6, 1, 3, 6, 5, 6}, trainsLockerOpen);
     player.goTo(lock.place);
     lock.act(player);
     player.wait(1s);
-    EXPECT_FALSE(player.has(open(2)));
+    EXPECT_FALSE(player.has(trainsLockerOpen));
 }
 
 TEST(Room2, WagonsAndGridStayDeadUntilShownAgainAfterTheirPaperIsRead) {
@@ -70,25 +70,25 @@ TEST(Room2, AWagonRollsHomeUnlessLetGoAtItsBuffers) {
     player.wait(600ms);
     EXPECT_NEAR(wagon.position().x, 193, 0.01);
     EXPECT_FALSE(player.driver.reach("sol3.s1"));
-    EXPECT_FALSE(player.has(open(4)));
+    EXPECT_FALSE(player.has(sidingsLockerOpen));
 }
 
 TEST(Room2, TheJunctionMayStandInACornerButNothingMayStandBesideIt) {
     Player player(2);
-    player.playUntil(use(7));
+    player.playUntil(shutterReleased);
     player.wait(100ms);
     player.tap("sol2.s1");
     for (const auto& [cell, frame] :
          std::map<int, int>{{13, 8}, {14, 5}, {15, 2}, {18, 9}, {19, 6}, {20, 3}, {23, 10}, {24, 7}, {25, 4}})
         player.turnTo(numbered("sol2.s", cell), frame);
     player.wait(1s);
-    EXPECT_FALSE(player.has(open(3)));
+    EXPECT_FALSE(player.has(diagramLockerOpen));
 
     // The plan is freed under its own open panel, and must not come back.
     player.turnTo("sol2.s1", 1);
     player.goTo(TrackPlan);
     player.closePanel();
-    EXPECT_TRUE(player.has(open(3)));
+    EXPECT_TRUE(player.has(diagramLockerOpen));
     EXPECT_FALSE(player.object(TrackPlan).inSight());
 }
 
@@ -121,12 +121,12 @@ TEST(Room2, TheSignalsAreRefusedUntilTheWindowIsScraped) {
     for (const char* button : {"sol4.s1", "sol4.ss2", "sol4.s3", "sol4.ss4"})
         player.tap(button);
     player.wait(1s);
-    EXPECT_FALSE(player.has(use(13)));
+    EXPECT_FALSE(player.has(signalsSet));
 }
 
 TEST(Room2, TheDoorTakesEightTurnsAndEndsTheRoom800MsLater) {
     Player player(2);
-    player.playUntil(use(16));
+    player.playUntil(crankFitted);
     EXPECT_FALSE(player.driver.reach("back_btn"));
     for (int turns = 0; turns < 7; ++turns)
         player.tap("place16.zss1");

@@ -35,7 +35,7 @@ TEST(Room3, AToolTakenFromTheRollInTheBarLeavesThePanelToo) {
 
 TEST(Room3, OnlyTheLastScrewHoldsTheRoomAndAsksForAnInterstitial) {
     Player player(3);
-    player.playUntil(use(6));
+    player.playUntil(screwOut(3));
     const int before = player.driver.device().ads().interstitialRequests();
     player.useOn(Screwdriver, "hitstobj4");
     EXPECT_EQ(player.frame("place4.s1"), 19);
@@ -60,9 +60,9 @@ TEST(Room3, TheDresserOpensFullyWhenUnlockedFromItsWiderView) {
 
 TEST(Room3, TheDialLocksRefuseTheirAnswersUntilTheirCluesAreComplete) {
     const std::pair<Done, Goal> cases[] = {
-        {taken(ChartKey), setDials("zoom12", "soll1", {4, 8, 6, 5}, open(1))},
-        {use(14), setDials("zoom21", "soll3", {1, 3, 2, 4}, open(3))},
-        {use(2), setDials("zoom15", "soll4", {1, 4, 3, 2}, open(4))},
+        {taken(ChartKey), setDials("zoom12", "soll1", {4, 8, 6, 5}, innerCupboardOpen)},
+        {inlaySet(4), setDials("zoom21", "soll3", {1, 3, 2, 4}, lacquerCabinetOpen)},
+        {needlesPoured, setDials("zoom15", "soll4", {1, 4, 3, 2}, caddyOpen)},
     };
     Player player(3);
     for (const auto& [tooSoon, lock] : cases) {
@@ -76,7 +76,7 @@ TEST(Room3, TheDialLocksRefuseTheirAnswersUntilTheirCluesAreComplete) {
 
 TEST(Room3, TheStudsNeedTheScrewdriverAndTheirOrder) {
     Player player(3);
-    player.playUntil(use(18));
+    player.playUntil(discOnStrongbox);
     turn(player, {1, 2, 3, 4});
     EXPECT_EQ(player.frame("soll6.s1"), 1);
 
@@ -85,7 +85,7 @@ TEST(Room3, TheStudsNeedTheScrewdriverAndTheirOrder) {
     EXPECT_GT(player.frame("soll6.s1"), 1);
     turn(player, {4, 3, 4});
     EXPECT_EQ(player.frame("soll6.s1"), 1);
-    EXPECT_FALSE(player.has(open(8)));
+    EXPECT_FALSE(player.has(strongboxOpen));
 
     turn(player, {1, 2, 3, 4});
     EXPECT_EQ(player.frame("place12"), 3);

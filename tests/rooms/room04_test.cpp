@@ -8,8 +8,6 @@ namespace {
 
 using namespace rooms::room04;
 using engine::open;
-using engine::pv;
-using engine::use;
 
 /// Returns right on the last tap, before any delay has run.
 void dial(Player& player, const std::string& view, const std::string& lock, const std::vector<int>& frames) {
@@ -33,8 +31,8 @@ TEST(Room4, LocksRefuseTheirAnswersUntilTheClueHasBeenShown) {
     } locks[] = {
         {1, "zoom5", taken(WeatherCard), {7, 9, 6, 1}},
         {3, "zoom15", taken(ProgrammeCard), {2, 4, 8, 10}},
-        {5, "zoom22", pv(1), {4, 8, 6, 3}},
-        {6, "zoom23", use(5), {6, 7, 10, 1}},
+        {5, "zoom22", televisionOn, {4, 8, 6, 3}},
+        {6, "zoom23", tapeFitted, {6, 7, 10, 1}},
     };
     Player player(4);
     for (const auto& lock : locks) {
@@ -51,7 +49,7 @@ TEST(Room4, TheTelevisionCannotBeTunedWhileTheTransmitterIsOff) {
     player.tap("tv.zss36");
     dial(player, "zoom19", "sollu4", {1, 3, 4, 2});
     player.wait(1s);
-    EXPECT_FALSE(player.has(open(4)));
+    EXPECT_FALSE(player.has(televisionTuned));
 }
 
 TEST(Room4, ACardOpenedAsItsLockGivesWayDoesNotComeBack) {
@@ -60,7 +58,7 @@ TEST(Room4, ACardOpenedAsItsLockGivesWayDoesNotComeBack) {
     dial(player, "zoom5", "sollu1", {7, 9, 6, 1});
     player.driver.tap("stobj1");
     player.wait(1s);
-    ASSERT_TRUE(player.has(open(1)));
+    ASSERT_TRUE(player.has(upperCabinetOpen));
     ASSERT_EQ(player.status().panel, 1);
     player.closePanel();
     EXPECT_FALSE(player.object(WeatherCard).inSight());
@@ -82,7 +80,7 @@ TEST(Room4, TheDrawerLeavesTheBlockerUpUnderAnOpenPanel) {
 
 TEST(Room4, TheTapePlaysOnceAndItsLastCaptionStays) {
     Player player(4);
-    player.playUntil(use(5));
+    player.playUntil(tapeFitted);
     player.driver.tap("place5.zss36");
     player.wait(3250ms);
     EXPECT_EQ(player.frame("place5"), 4);
@@ -95,7 +93,7 @@ TEST(Room4, TheTapePlaysOnceAndItsLastCaptionStays) {
 
 TEST(Room4, TheLastTapHidesTheOptionsAndEndsTheRoomEvenIfBackFollows) {
     Player player(4);
-    player.playUntil(pv(3));
+    player.playUntil(tapePlayed);
     dial(player, "zoom23", "sollu6", {6, 7, 10, 1});
     EXPECT_THROW(player.driver.tap("options"), drive::DriveError);
     player.driver.tap("back_btn");

@@ -7,18 +7,17 @@ namespace tallowby::test {
 namespace {
 
 using namespace rooms::room05;
-using engine::open;
 
 TEST(Room5, TheCupboardLockRefusesItsAnswerUntilTheNoteIsRead) {
     Player player(5);
-    const Goal lock = setDials("zoom17", "so2", {4, 1, 7, 10}, open(4));
+    const Goal lock = setDials("zoom17", "so2", {4, 1, 7, 10}, rightCupboardOpen);
     player.goTo(lock.place);
     lock.act(player);
     player.wait(1s);
-    EXPECT_FALSE(player.has(open(4)));
+    EXPECT_FALSE(player.has(rightCupboardOpen));
     EXPECT_EQ(player.driver.device().ads().interstitialRequests(), 0);
 
-    player.playUntil(open(4));
+    player.playUntil(rightCupboardOpen);
     EXPECT_EQ(player.status().view, "zoom15");
     EXPECT_FALSE(player.holds(FieldNote));
     EXPECT_EQ(player.driver.device().ads().interstitialRequests(), 2);

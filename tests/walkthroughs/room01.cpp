@@ -65,27 +65,27 @@ Walkthrough suite() {
     };
     const auto add = [&](std::initializer_list<Goal> more) { goals.insert(goals.end(), more); };
     for (int door = 1; door <= 6; ++door)
-        add({tapOn("z14", numbered("bdoor1_mc.door", door), d(8 + door))});
+        add({tapOn("z14", numbered("bdoor1_mc.door", door), cupboardDoorOpen(door))});
     add({take(Keycap5, "z14"), take(Keycap6, "z14"), take(SpadeKey, "z14"), take(RoseCard, "z14")});
     for (int drawer = 1; drawer <= 5; ++drawer)
-        add({tapOn("z16", numbered("draw1_mc.d", drawer), d(14 + drawer))});
+        add({tapOn("z16", numbered("draw1_mc.d", drawer), chestDrawerOpen(drawer))});
     add({
         take(Keycap4, "z16"),
         take(Keycap0, "z16"),
         take(Keycap8, "z16"),
-        tapOn("z7", "flower1", d(1)),
+        tapOn("z7", "flower1", palmMoved),
         take(ClubKey, "z7"),
-        tapOn("z12", "flower2", d(2)),
+        tapOn("z12", "flower2", liliesMoved),
         take(Keycap7, "z12"),
-        tapOn("z20", "frame", d(21)),
+        tapOn("z20", "frame", pictureMoved),
         take(HeartKey, "z20"),
         take(Keycap1, "z17"),
-        tapOn("z13", "spek1", d(3)),
+        tapOn("z13", "spek1", grilleOpen),
         take(Keycap9, "z13"),
-        useOn(SpadeKey, "z15", "hitk1", s(3)),
-        useOn(HeartKey, "z15", "hitk2", s(4)),
-        useOn(DiamondKey, "z15", "hitk3", s(5)),
-        useOn(ClubKey, "z15", "hitk4", s(6)),
+        useOn(SpadeKey, "z15", "hitk1", compartmentOpen(1)),
+        useOn(HeartKey, "z15", "hitk2", compartmentOpen(2)),
+        useOn(DiamondKey, "z15", "hitk3", compartmentOpen(3)),
+        useOn(ClubKey, "z15", "hitk4", compartmentOpen(4)),
         take(Keycap2, "z15"),
         take(BlueCard, "z15"),
         take(GlassCutter, "z15"),
@@ -94,15 +94,15 @@ Walkthrough suite() {
         readCard(RoseCard),
         useOn(GlassCutter, "z11", "mirrorhit", mirrorCut),
         take(Ruby, "z11"),
-        useOn(Ruby, "z8", "r_mc.r1", s(8)),
-        useOn(Emerald, "z8", "g_mc.r2", s(9)),
-        useOn(Sapphire, "z8", "b_mc.r3", s(10)),
-        mix({1, 2, 3}, c(4)),
-        mix({1, 3}, c(3)),
-        mix({2, 3}, c(2)),
+        useOn(Ruby, "z8", "r_mc.r1", rubySet),
+        useOn(Emerald, "z8", "g_mc.r2", emeraldSet),
+        useOn(Sapphire, "z8", "b_mc.r3", sapphireSet),
+        mix({1, 2, 3}, whiteShown),
+        mix({1, 3}, magentaShown),
+        mix({2, 3}, cyanShown),
     });
     for (int slot = 1; const Object keycap : keycaps) {
-        add({useOn(keycap, "z10", numbered("j", slot), v(slot))});
+        add({useOn(keycap, "z10", numbered("j", slot), slotFilled(slot))});
         ++slot;
     }
     add({typeCode()});

@@ -6,9 +6,6 @@ namespace tallowby::test {
 namespace {
 
 using namespace rooms::room04;
-using engine::open;
-using engine::pv;
-using engine::use;
 
 Walkthrough booth() {
     return {.room = rooms::definitionOf(4),
@@ -20,33 +17,33 @@ Walkthrough booth() {
                        {"zoom25", "zoom17", "zss1"}},
             .goals = {
                 take(DrawerKey, "zoom1"),
-                useOn(DrawerKey, "zoom3", 2, use(2)),
+                useOn(DrawerKey, "zoom3", 2, drawerUnlocked),
                 take(WeatherCard, "zoom3"),
                 tapOn(WeatherCard, "zs1", lookIs(WeatherCard, 2)),
-                setDials("zoom5", "sollu1", {7, 9, 6, 1}, open(1)),
+                setDials("zoom5", "sollu1", {7, 9, 6, 1}, upperCabinetOpen),
                 take(CabinetKey, "zoom6"),
-                useOn(CabinetKey, "zoom9", 3, use(3)),
+                useOn(CabinetKey, "zoom9", 3, lowerCabinetUnlocked),
                 take(TestCard, "zoom7"),
                 tapOn(TestCard, "zs1", lookIs(TestCard, 2)),
-                sortTiles("zoom11", "sollu2", inOrder(12), open(2)),
+                sortTiles("zoom11", "sollu2", inOrder(12), testPictureWhole),
                 take(ProgrammeCard, "zoom11"),
                 tapOn(ProgrammeCard, "zs1", lookIs(ProgrammeCard, 2)),
-                setDials("zoom15", "sollu3", {2, 4, 8, 10}, open(3)),
+                setDials("zoom15", "sollu3", {2, 4, 8, 10}, sparesOpen),
                 take(SwitchHandle, "zoom14"),
-                useOn(SwitchHandle, "zoom25", 4, use(4)),
-                tapOn("zoom25", "place4.zss1", open(10)),
-                tapOn("zoom18", "tv.zss36", pv(1)),
-                setDials("zoom19", "sollu4", {1, 3, 4, 2}, open(4)),
-                setDials("zoom22", "sollu5", {4, 8, 6, 3}, open(5)),
+                useOn(SwitchHandle, "zoom25", 4, switchHandleFitted),
+                tapOn("zoom25", "place4.zss1", transmitterOn),
+                tapOn("zoom18", "tv.zss36", televisionOn),
+                setDials("zoom19", "sollu4", {1, 3, 4, 2}, televisionTuned),
+                setDials("zoom22", "sollu5", {4, 8, 6, 3}, toolboxOpen),
                 take(Screwdriver, "zoom21"),
                 take(Cassette, "zoom16"),
                 tapOn(Cassette, "zs1", lookReached(Cassette, 3)),
-                useOn(Screwdriver, Cassette, 1, use(1)),
+                useOn(Screwdriver, Cassette, 1, cassetteUnscrewed),
                 tapOn(Cassette, "zs1", lookReached(Cassette, 7)),
                 take(Tape, Cassette),
-                useOn(Tape, "zoom16", 5, use(5)),
-                tapOn("zoom16", "place5.zss36", pv(3)),
-                setDials("zoom23", "sollu6", {6, 7, 10, 1}, open(6)),
+                useOn(Tape, "zoom16", 5, tapeFitted),
+                tapOn("zoom16", "place5.zss36", tapePlayed),
+                setDials("zoom23", "sollu6", {6, 7, 10, 1}, doorUnlocked),
                 // The door opens on the main view, should the player have stepped away from the lock.
                 visit("bg1", completed()),
             }};

@@ -27,7 +27,7 @@ bool showFigure(const std::vector<Clip>& cells) {
     return false;
 }
 
-struct WindowGrid {
+struct JunctionGrid {
     Scene scene;
     Puzzle puzzle;
     std::vector<Clip> cells;
@@ -49,8 +49,8 @@ struct WindowGrid {
 
 } // namespace
 
-Step windowGrid(Puzzle puzzle) {
-    return puzzleOf<WindowGrid>(std::move(puzzle));
+Step junctionGrid(Puzzle puzzle) {
+    return puzzleOf<JunctionGrid>(std::move(puzzle));
 }
 
 } // namespace tallowby::rooms::room02
