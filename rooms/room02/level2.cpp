@@ -53,7 +53,7 @@ Step uncoverGrid() {
 }
 
 Step lastLockerDoor() {
-    const Step sockets = forEachCorner([](int corner, std::string) -> Step {
+    const Step sockets = forEachCorner([](int corner, const std::string&) -> Step {
         const int socket = FirstCorner + corner - 1;
         return {target(socket), hideOnce(plateFitted(corner), numbered("hitstobj", socket))};
     });
