@@ -78,6 +78,14 @@ struct Completion {
     bool stopsClock = true;
 };
 
+/// The exit waits 300 ms, then saves, scores and completes at once.
+inline const Completion afterAPause{.beforeScore = 300ms, .afterScore = 0ms};
+/// Scored before it is saved, with an interstitial, the back button hidden and the clock left to the score.
+inline const Completion scoredWithAnAd{
+    .savesFirst = false, .interstitial = true, .hidesBack = true, .stopsClock = false};
+/// Scored before it is saved, with an interstitial, and completed 400 ms later.
+inline const Completion scoredWithAnAdLater{.savesFirst = false, .interstitial = true, .afterScore = 400ms};
+
 /// Props and puzzles, by the class that the content gives them. Every class in the content must be here.
 using Behaviours = std::map<std::string, Step, std::less<>>;
 

@@ -274,7 +274,7 @@ engine::RoomDefinition level1() {
             .useRules = useRules(),
             .behaviours = behaviours(),
             .finished = codeAccepted,
-            .completion = {.beforeScore = 300ms, .afterScore = 0ms},
+            .completion = afterAPause,
             .onTake = emptyDrawer()};
 }
 

@@ -255,7 +255,7 @@ engine::RoomDefinition level2() {
             .freeRules = freeRules(),
             .stacks = stacks(),
             .behaviours = behaviours(),
-            .completion = {.beforeScore = 300ms, .afterScore = 0ms}};
+            .completion = afterAPause};
 }
 
 } // namespace tallowby::rooms

@@ -281,7 +281,7 @@ engine::RoomDefinition level3() {
             .freeRules = freeRules(),
             .behaviours = behaviours(),
             .finished = scaleSet,
-            .completion = {.beforeScore = 300ms, .afterScore = 0ms},
+            .completion = afterAPause,
             .onStart = when(scaleSet, showFrame("fdoor", 2))};
 }
 

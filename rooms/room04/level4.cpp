@@ -189,7 +189,7 @@ engine::RoomDefinition level4() {
             .freeRules = freeRules(),
             .behaviours = behaviours(),
             .finished = doorUnlocked,
-            .completion = {.beforeScore = 300ms, .afterScore = 0ms},
+            .completion = afterAPause,
             .onTake = uncoverSpindle()};
 }
 

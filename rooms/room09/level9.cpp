@@ -302,7 +302,7 @@ engine::RoomDefinition level9() {
             .useRules = useRules(),
             .freeRules = freeRules(),
             .behaviours = behaviours(),
-            .completion = {.savesFirst = false, .interstitial = true, .hidesBack = true, .stopsClock = false},
+            .completion = scoredWithAnAd,
             // Every run of the start takes down the sequences' blocker.
             .onStart = lift()};
 }

@@ -314,7 +314,7 @@ engine::RoomDefinition level11() {
             .useRules = useRules(),
             .freeRules = freeRules(),
             .behaviours = behaviours(),
-            .completion = {.savesFirst = false, .interstitial = true, .hidesBack = true, .stopsClock = false}};
+            .completion = scoredWithAnAd};
 }
 
 } // namespace tallowby::rooms

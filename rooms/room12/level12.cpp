@@ -211,7 +211,7 @@ engine::RoomDefinition level12() {
             .freeRules = freeRules(),
             .stacks = {sampleTubes()},
             .behaviours = behaviours(),
-            .completion = {.savesFirst = false, .interstitial = true, .hidesBack = true, .stopsClock = false}};
+            .completion = scoredWithAnAd};
 }
 
 } // namespace tallowby::rooms

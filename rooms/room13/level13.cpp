@@ -156,7 +156,7 @@ engine::RoomDefinition level13() {
             .useRules = useRules(),
             .freeRules = freeRules(),
             .behaviours = behaviours(),
-            .completion = {.savesFirst = false, .interstitial = true, .afterScore = 400ms},
+            .completion = scoredWithAnAdLater,
             .onTake = freefun(1)};
 }
 

@@ -259,7 +259,7 @@ engine::RoomDefinition level14() {
                        {.object = Tokens, .pieces = 4, .pieceTaken = {"gg"}, .complete = {"ggvarr"}}},
             .behaviours = behaviours(),
             .finished = exitOpen,
-            .completion = {.savesFirst = false, .interstitial = true, .afterScore = 400ms}};
+            .completion = scoredWithAnAdLater};
 }
 
 } // namespace tallowby::rooms
