@@ -20,8 +20,7 @@ struct View {
 struct Panel {
     int object = 0;
     int number = object;        ///< In the names of the panel and of its close button.
-    Condition usedUp = never(); ///< Closing then frees the object instead of showing it again...
-    Flag guard;                 ///< ...and sets this.
+    Condition usedUp = never(); ///< Closing then frees the object instead of showing it again.
     Condition opensWhen;        ///< Until then the object is only selected.
     Step onOpen;
     Step onClose;                         ///< Runs before the object comes back.

@@ -75,12 +75,10 @@ void Room::finishClosing(const Panel& panel) {
         selected_ = 0;
 
     panel.onClose(scene());
-    if (panel.usedUp(scene())) {
-        set(panel.guard);
+    if (panel.usedUp(scene()))
         freeobject(panel.object);
-    } else {
+    else
         bar_.setShown(panel.object, true);
-    }
 }
 
 } // namespace tallowby::engine

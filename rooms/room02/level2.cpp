@@ -89,12 +89,11 @@ std::vector<View> views() {
 std::vector<Panel> panels() {
     return {
         {.object = FuseCrate,
-         .usedUp = Condition(fuseTaken(13)) && fuseTaken(14) && fuseTaken(15) && fuseTaken(16),
-         .guard = fuseCrateFreed},
+         .usedUp = Condition(fuseTaken(13)) && fuseTaken(14) && fuseTaken(15) && fuseTaken(16)},
         {.object = ShuntingOrder},
         {.object = TrackPlan},
-        {.object = Mitten, .usedUp = th(IceScraper), .guard = mittenFreed},
-        {.object = DispatchCase, .usedUp = th(Crank), .guard = dispatchCaseFreed},
+        {.object = Mitten, .usedUp = th(IceScraper)},
+        {.object = DispatchCase, .usedUp = th(Crank)},
     };
 }
 

@@ -55,10 +55,7 @@ inline const engine::Flag caseWireCut = engine::use(18);
 inline const engine::Flag casePlateUnscrewed = engine::use(19);
 inline const engine::Flag clampUnlocked = engine::use(20);
 
-/// Each object leaves the bar once.
-inline const engine::Flag fuseCrateFreed = engine::fr(1);
-inline const engine::Flag mittenFreed = engine::fr(2);
-inline const engine::Flag dispatchCaseFreed = engine::fr(3);
+/// A free operation frees each object once.
 inline const engine::Flag shuntingOrderFreed = engine::fr(4);
 inline const engine::Flag trackPlanFreed = engine::fr(5);
 

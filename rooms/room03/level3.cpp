@@ -78,12 +78,12 @@ std::vector<View> views() {
 
 std::vector<Panel> panels() {
     return {
-        {.object = ToolRoll, .usedUp = th(DresserKey) && th(Screwdriver) && th(LeafTea), .guard = toolRollFreed},
+        {.object = ToolRoll, .usedUp = th(DresserKey) && th(Screwdriver) && th(LeafTea)},
         {.object = MakersCard},
         {.object = Scroll},
         {.object = TeaCloth},
         {.object = Tray},
-        {.object = Caddy, .usedUp = th(WeighingSlip), .guard = caddyFreed},
+        {.object = Caddy, .usedUp = th(WeighingSlip)},
         {.object = WeighingSlip},
         {.object = Waybill},
     };

@@ -56,9 +56,7 @@ inline const engine::Flag caddyOpen = engine::open(4);
 inline const engine::Flag scaleSet = engine::open(5);
 inline const engine::Flag strongboxOpen = engine::open(8);
 
-/// Each object leaves the bar once.
-inline const engine::Flag toolRollFreed = engine::fr(1);
-inline const engine::Flag caddyFreed = engine::fr(2);
+/// A free operation frees each object once.
 inline const engine::Flag waybillFreed = engine::fr(4);
 inline const engine::Flag scrollFreed = engine::fr(5);
 inline const engine::Flag teaClothFreed = engine::fr(6);

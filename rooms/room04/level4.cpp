@@ -54,7 +54,7 @@ std::vector<Panel> panels() {
         {.object = WeatherCard},
         {.object = TestCard},
         {.object = ProgrammeCard},
-        {.object = Cassette, .usedUp = th(Tape), .guard = cassetteFreed},
+        {.object = Cassette, .usedUp = th(Tape)},
     };
 }
 

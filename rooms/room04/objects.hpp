@@ -34,8 +34,7 @@ inline const engine::Flag transmitterOn = engine::open(10);
 inline const engine::Flag televisionOn = engine::pv(1);
 inline const engine::Flag tapePlayed = engine::pv(3);
 
-/// Each object leaves the bar once.
-inline const engine::Flag cassetteFreed = engine::fr(1);
+/// A free operation frees each object once.
 inline const engine::Flag weatherCardFreed = engine::fr(2);
 inline const engine::Flag testCardFreed = engine::fr(3);
 inline const engine::Flag programmeCardFreed = engine::fr(4);

@@ -47,8 +47,8 @@ std::vector<Panel> panels() {
     return {
         {.object = Postcard},
         {.object = FieldNote},
-        {.object = SealedJar, .usedUp = th(DrawerHandle), .guard = sealedJarFreed},
-        {.object = Wallet, .usedUp = th(Ticket), .guard = walletFreed},
+        {.object = SealedJar, .usedUp = th(DrawerHandle)},
+        {.object = Wallet, .usedUp = th(Ticket)},
         {.object = Ticket},
     };
 }

@@ -30,9 +30,7 @@ inline const engine::Flag tilePictureWhole = engine::open(3);
 inline const engine::Flag rightCupboardOpen = engine::open(4);
 inline const engine::Flag chestOpen = engine::open(5);
 
-/// Each object leaves the bar once.
-inline const engine::Flag walletFreed = engine::fr(1);
-inline const engine::Flag sealedJarFreed = engine::fr(2);
+/// A free operation frees each object once.
 inline const engine::Flag postcardFreed = engine::fr(4);
 inline const engine::Flag fieldNoteFreed = engine::fr(5);
 inline const engine::Flag ticketFreed = engine::fr(6);

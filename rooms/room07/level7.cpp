@@ -74,7 +74,6 @@ std::vector<Panel> panels() {
     return {
         {.object = Casket,
          .usedUp = th(DoorKey),
-         .guard = {"a5"},
          .onClose = when(casketOpen, setLook(Casket, 4)),
          .parked = {{-1589.4, 353.5}}},
         {.object = Rubbing, .parked = {{-1789.4, 353.7}}},

@@ -86,10 +86,10 @@ std::vector<View> views() {
 std::vector<Panel> panels() {
     return {
         {.object = Atlas, .onClose = when(atlasRead, showFrame("panel1_mc.book", 2))},
-        {.object = Coat, .usedUp = th(Purse), .guard = fr(2)},
-        {.object = Purse, .usedUp = boltTaken(PurseBolt), .guard = fr(3)},
+        {.object = Coat, .usedUp = th(Purse)},
+        {.object = Purse, .usedUp = boltTaken(PurseBolt)},
         {.object = Chart},
-        {.object = Meteorite, .usedUp = th(WardrobeKey), .guard = fr(4)},
+        {.object = Meteorite, .usedUp = th(WardrobeKey)},
         {.object = Letter},
     };
 }

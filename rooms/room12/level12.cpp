@@ -57,13 +57,13 @@ std::vector<View> views() {
 
 std::vector<Panel> panels() {
     return {
-        {.object = Satchel, .usedUp = th(Logbook), .guard = fr(1)},
-        {.object = Logbook, .usedUp = th(BlankSheet), .guard = fr(10)},
-        {.object = Envelope, .usedUp = th(Map), .guard = fr(2)},
+        {.object = Satchel, .usedUp = th(Logbook)},
+        {.object = Logbook, .usedUp = th(BlankSheet)},
+        {.object = Envelope, .usedUp = th(Map)},
         {.object = Map, .onClose = when(open(6), showFrame("panel4_mc.map1", 2))},
-        {.object = RationTin, .usedUp = th(Matches), .guard = fr(3)},
+        {.object = RationTin, .usedUp = th(Matches)},
         {.object = SampleTubes, .opensWhen = Flag{"gvarr"}},
-        {.object = MapCase, .number = 7, .usedUp = th(Envelope), .guard = fr(4)},
+        {.object = MapCase, .number = 7, .usedUp = th(Envelope)},
     };
 }
 

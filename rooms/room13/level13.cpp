@@ -58,27 +58,14 @@ std::vector<Panel> panels() {
         return when(std::move(flag), setLook(object, frame));
     };
     return {
-        {.object = Diary,
-         .number = 1,
-         .usedUp = temp(DiaryStar),
-         .guard = th(1),
-         .onClose = look(Diary, diaryOpen, 3)},
-        {.object = Atlas,
-         .number = 2,
-         .usedUp = temp(WindowHandle),
-         .guard = th(7),
-         .onClose = look(Atlas, atlasOpen, 2)},
-        {.object = TinFish,
-         .number = 4,
-         .usedUp = temp(FishStar),
-         .guard = th(4),
-         .onClose = look(TinFish, fishWoundUp, 5)},
+        {.object = Diary, .number = 1, .usedUp = temp(DiaryStar), .onClose = look(Diary, diaryOpen, 3)},
+        {.object = Atlas, .number = 2, .usedUp = temp(WindowHandle), .onClose = look(Atlas, atlasOpen, 2)},
+        {.object = TinFish, .number = 4, .usedUp = temp(FishStar), .onClose = look(TinFish, fishWoundUp, 5)},
         {.object = HotCup, .number = 5, .onClose = {look(HotCup, iceInCup, 2), look(HotCup, iceMelted, 5)}},
         {.object = ToyHouse, .number = 6, .onClose = look(ToyHouse, houseOpen, 2)},
         {.object = PuzzleTray,
          .number = 7,
          .usedUp = temp(Medallion),
-         .guard = th(8),
          .onClose = {look(PuzzleTray, skyDiscOnTray, 2), look(PuzzleTray, crescentOnTray, 3)}},
     };
 }

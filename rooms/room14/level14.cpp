@@ -245,21 +245,20 @@ Behaviours behaviours() {
 
 engine::RoomDefinition level14() {
     using namespace room14;
-    return {.number = 14,
-            .variant = {.panels = slidingAcross()},
-            .objects = Tokens,
-            .views = views(),
-            .panels = {{.object = Programme},
-                       {.object = TicketWallet},
-                       {.object = FilmCan, .usedUp = th(CannedValve), .guard = fr(1)}},
-            .useRules = useRules(),
-            .freeRules = {{.operation = 1, .object = Programme, .when = keyCabinetOpen, .guard = fr(3)},
-                          {.operation = 2, .object = TicketWallet, .guard = fr(4)}},
-            .stacks = {{.object = Fuses, .pieces = 4},
-                       {.object = Tokens, .pieces = 4, .pieceTaken = {"gg"}, .complete = {"ggvarr"}}},
-            .behaviours = behaviours(),
-            .finished = exitOpen,
-            .completion = scoredWithAnAdLater};
+    return {
+        .number = 14,
+        .variant = {.panels = slidingAcross()},
+        .objects = Tokens,
+        .views = views(),
+        .panels = {{.object = Programme}, {.object = TicketWallet}, {.object = FilmCan, .usedUp = th(CannedValve)}},
+        .useRules = useRules(),
+        .freeRules = {{.operation = 1, .object = Programme, .when = keyCabinetOpen, .guard = fr(3)},
+                      {.operation = 2, .object = TicketWallet, .guard = fr(4)}},
+        .stacks = {{.object = Fuses, .pieces = 4},
+                   {.object = Tokens, .pieces = 4, .pieceTaken = {"gg"}, .complete = {"ggvarr"}}},
+        .behaviours = behaviours(),
+        .finished = exitOpen,
+        .completion = scoredWithAnAdLater};
 }
 
 } // namespace tallowby::rooms

@@ -64,9 +64,9 @@ std::vector<View> views() {
 
 std::vector<Panel> panels() {
     return {
-        {.object = Deed},         {.object = Mould, .usedUp = th(CastKey), .guard = fr(1)},
-        {.object = Notebook},     {.object = Tin, .usedUp = th(Acid), .guard = fr(2)},
-        {.object = Slab},         {.object = Pouch, .usedUp = th(BlastingPlan), .guard = fr(3)},
+        {.object = Deed},         {.object = Mould, .usedUp = th(CastKey)},
+        {.object = Notebook},     {.object = Tin, .usedUp = th(Acid)},
+        {.object = Slab},         {.object = Pouch, .usedUp = th(BlastingPlan)},
         {.object = BlastingPlan},
     };
 }
