@@ -1,6 +1,7 @@
 #include "engine/bar.hpp"
 
 #include <algorithm>
+#include <span>
 
 namespace tallowby::engine {
 
@@ -41,9 +42,14 @@ bool Bar::holds(int number) const {
 }
 
 void Bar::addstorage(int number) {
-    const auto empty = std::ranges::find(onSlot_, 0);
-    if (holds(number) || freed_.contains(number) || empty == onSlot_.end())
+    if (holds(number) || freed_.contains(number))
         return;
+    // Slots past the last page would hold the object where no page shows it.
+    const auto reachable =
+        std::span(onSlot_).first(static_cast<std::size_t>((variant_.paging.lastPage + 1) * slotsPerPage));
+    const auto empty = std::ranges::find(reachable, 0);
+    if (empty == reachable.end())
+        throw display::ContentError("the bar has no slot on its pages for object " + std::to_string(number));
     *empty = number;
     gather();
     compact();

@@ -26,7 +26,8 @@ public:
     int page() const { return page_; }
     bool holds(int number) const;
 
-    /// Puts the object on the first free slot, unless it is in the bar or has been freed.
+    /// Puts the object on the first free slot, unless it is in the bar or has been freed. A room that holds more
+    /// objects at once than its pages show is a content error.
     void addstorage(int number);
     /// Removes the object for good. Does nothing for one that is not in the bar.
     void freeobject(int number);

@@ -126,6 +126,15 @@ TEST(Bar, LightsItsArrowsAsEachFamilyOfRoomsDoes) {
     }
 }
 
+TEST(Bar, RefusesToHideAnObjectOnASlotThatNoPageShows) {
+    BarOnStage bar(wallPaging()); // five pages: slots 26 to 30 are on none
+    bar.take(25);
+    EXPECT_THROW(bar.bar().addstorage(26), display::ContentError);
+    bar.bar().freeobject(1);
+    bar.bar().addstorage(26);
+    EXPECT_TRUE(bar.bar().holds(26));
+}
+
 TEST(Bar, ShowsEachObjectOnItsSlotOfThePageAndNothingOfOtherPages) {
     BarOnStage bar(basicPaging());
     bar.take(12);
