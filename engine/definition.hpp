@@ -67,24 +67,6 @@ struct Stack {
     Step onPiece;                    ///< Runs once a piece has been counted.
 };
 
-/// From the exit's last frame to the room-completed screen, which follows the completion operation by 500 ms.
-struct Completion {
-    Time beforeScore = 0ms;
-    bool savesFirst = true; ///< Whether `incFunc` comes before `scoreFunc`, or after it.
-    bool interstitial = false;
-    bool hidesBack = false;
-    Time afterScore = 300ms; ///< Until the completion operation.
-    bool stopsClock = true;
-};
-
-/// The exit waits 300 ms, then saves, scores and completes at once.
-inline const Completion afterAPause{.beforeScore = 300ms, .afterScore = 0ms};
-/// Scored before it is saved, with an interstitial, the back button hidden and the clock left to the score.
-inline const Completion scoredWithAnAd{
-    .savesFirst = false, .interstitial = true, .hidesBack = true, .stopsClock = false};
-/// Scored before it is saved, with an interstitial, and completed 400 ms later.
-inline const Completion scoredWithAnAdLater{.savesFirst = false, .interstitial = true, .afterScore = 400ms};
-
 /// Props and puzzles, by the class that the content gives them. Every class in the content must be here.
 using Behaviours = std::map<std::string, Step, std::less<>>;
 
@@ -100,7 +82,6 @@ struct RoomDefinition {
     Behaviours behaviours;
 
     Condition finished = never(); ///< Once it holds, showing the main view raises the sequence blocker for good.
-    Completion completion;
 
     Step onCreate; ///< Once, before anything else of the room runs.
     Step onStart;  ///< With each run of the start operation that finds the main view still on show.

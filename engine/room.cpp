@@ -198,7 +198,7 @@ void Room::complete() {
     if (completed_)
         return;
     completed_ = true;
-    const Completion& completion = definition_->completion;
+    const Completion& completion = definition_->variant.completion;
     host_.hideOptions();
     if (completion.hidesBack)
         clip_.find(names().back).hide();
@@ -224,7 +224,7 @@ void Room::complete() {
 
 /// The completion operation.
 void Room::finishCompletion() {
-    if (definition_->completion.stopsClock)
+    if (definition_->variant.completion.stopsClock)
         host_.stopClock();
     clip_.after(beforeEscapepage, [this] { host_.escapepage(); });
 }

@@ -76,6 +76,11 @@ Paging plainPaging(int firstLitBySlot) {
             .recountsOnLastPage = false};
 }
 
+Variant withCompletion(Variant variant, const Completion& completion) {
+    variant.completion = completion;
+    return variant;
+}
+
 PanelStyle slidingAcross() {
     return {.open = {564, 326}, .parked = {-1037, 326}, .entry = display::Point{1899, 326}};
 }

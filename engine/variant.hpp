@@ -75,6 +75,24 @@ struct PanelStyle {
     bool keepsObjectGlow = false;   ///< That object keeps its glow, though its slot does not.
 };
 
+/// From the exit's last frame to the room-completed screen, which follows the completion operation by 500 ms.
+struct Completion {
+    Time beforeScore = 0ms;
+    bool savesFirst = true; ///< Whether `incFunc` comes before `scoreFunc`, or after it.
+    bool interstitial = false;
+    bool hidesBack = false;
+    Time afterScore = 300ms; ///< Until the completion operation.
+    bool stopsClock = true;
+};
+
+/// The exit waits 300 ms, then saves, scores and completes at once.
+inline const Completion afterAPause{.beforeScore = 300ms, .afterScore = 0ms};
+/// Scored before it is saved, with an interstitial, the back button hidden and the clock left to the score.
+inline const Completion scoredWithAnAd{
+    .savesFirst = false, .interstitial = true, .hidesBack = true, .stopsClock = false};
+/// Scored before it is saved, with an interstitial, and completed 400 ms later.
+inline const Completion scoredWithAnAdLater{.savesFirst = false, .interstitial = true, .afterScore = 400ms};
+
 /// What a tap on a target does to a selection that no rule accepts.
 enum class Miss { Deselects, KeepsUnlit, Keeps };
 
@@ -90,7 +108,11 @@ struct Variant {
     bool keepsSelectionAfterUse = false;
     display::Glow objectGlow{.blur = 5, .strength = 4, .quality = 4};
     display::Glow slotGlow{.blur = 7, .strength = 5, .quality = 5};
+    Completion completion;
 };
+
+/// The variant, ending as the completion says.
+Variant withCompletion(Variant variant, const Completion& completion);
 
 /// Panels that come in from the right and leave to the left.
 PanelStyle slidingAcross();

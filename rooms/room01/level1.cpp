@@ -274,7 +274,6 @@ engine::RoomDefinition level1() {
             .useRules = useRules(),
             .behaviours = behaviours(),
             .finished = codeAccepted,
-            .completion = afterAPause,
             .onTake = emptyDrawer()};
 }
 

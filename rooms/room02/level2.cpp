@@ -247,14 +247,14 @@ Behaviours behaviours() {
 engine::RoomDefinition level2() {
     using namespace room02;
     return {.number = 2,
+            .variant = {.completion = afterAPause},
             .objects = Fuses,
             .views = views(),
             .panels = panels(),
             .useRules = useRules(),
             .freeRules = freeRules(),
             .stacks = stacks(),
-            .behaviours = behaviours(),
-            .completion = afterAPause};
+            .behaviours = behaviours()};
 }
 
 } // namespace tallowby::rooms

@@ -274,6 +274,7 @@ Behaviours behaviours() {
 engine::RoomDefinition level3() {
     using namespace room03;
     return {.number = 3,
+            .variant = {.completion = afterAPause},
             .objects = ChartKey,
             .views = views(),
             .panels = panels(),
@@ -281,7 +282,6 @@ engine::RoomDefinition level3() {
             .freeRules = freeRules(),
             .behaviours = behaviours(),
             .finished = scaleSet,
-            .completion = afterAPause,
             .onStart = when(scaleSet, showFrame("fdoor", 2))};
 }
 

@@ -182,6 +182,7 @@ Behaviours behaviours() {
 engine::RoomDefinition level4() {
     using namespace room04;
     return {.number = 4,
+            .variant = {.completion = afterAPause},
             .objects = Tape,
             .views = views(),
             .panels = panels(),
@@ -189,7 +190,6 @@ engine::RoomDefinition level4() {
             .freeRules = freeRules(),
             .behaviours = behaviours(),
             .finished = doorUnlocked,
-            .completion = afterAPause,
             .onTake = uncoverSpindle()};
 }
 

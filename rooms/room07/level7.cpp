@@ -184,15 +184,14 @@ Behaviours behaviours() {
 engine::RoomDefinition level7() {
     using namespace room07;
     return {.number = 7,
-            .variant = longBar(),
+            .variant = withCompletion(longBar(), {.savesFirst = false}),
             .objects = Postcard,
             .views = views(),
             .panels = panels(),
             .useRules = useRules(),
             .freeRules = freeRules(),
             .behaviours = behaviours(),
-            .finished = use(9),
-            .completion = {.savesFirst = false}};
+            .finished = use(9)};
 }
 
 } // namespace tallowby::rooms

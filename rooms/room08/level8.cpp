@@ -300,6 +300,7 @@ Variant variant() {
     variant.panels.closeOn = Event::Down;
     variant.panels.keepsSelection = true;
     variant.miss = Miss::Keeps;
+    variant.completion = {.savesFirst = false, .hidesBack = true, .stopsClock = false};
     return variant;
 }
 
@@ -323,7 +324,6 @@ engine::RoomDefinition level8() {
                         .countField = "",
                         .onPiece = playFrom("one", 2)}},
             .behaviours = behaviours(),
-            .completion = {.savesFirst = false, .hidesBack = true, .stopsClock = false},
             .onCreate = wireGlassTip,
             .onTake = {freefun(0), when(n(DoorKey) && onView("page13"), show("back_btn"))}};
 }

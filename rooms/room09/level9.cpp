@@ -275,6 +275,7 @@ Variant variant() {
     variant.objectGlow = variant.slotGlow = {.blur = 7, .strength = 7, .quality = 7};
     // The start takes down only the sequences' blocker, below.
     variant.startLiftsBlockers = false;
+    variant.completion = scoredWithAnAd;
     return variant;
 }
 
@@ -291,7 +292,6 @@ engine::RoomDefinition level9() {
             .useRules = useRules(),
             .freeRules = freeRules(),
             .behaviours = behaviours(),
-            .completion = scoredWithAnAd,
             // Every run of the start takes down the sequences' blocker.
             .onStart = lift()};
 }

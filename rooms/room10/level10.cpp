@@ -228,7 +228,8 @@ Behaviours behaviours() {
 engine::RoomDefinition level10() {
     using namespace room10;
     return {.number = 10,
-            .variant = zoomingPanels(),
+            .variant =
+                withCompletion(zoomingPanels(), {.interstitial = true, .hidesBack = true, .stopsClock = false}),
             .objects = WardrobeKey,
             .views = views(),
             .panels = panels(),
@@ -236,7 +237,6 @@ engine::RoomDefinition level10() {
             .freeRules = freeRules(),
             .stacks = {{.object = Bolts, .pieces = 3, .pieceTaken = boltTaken}},
             .behaviours = behaviours(),
-            .completion = {.interstitial = true, .hidesBack = true, .stopsClock = false},
             .onBack = when(magnifierInHolder && !safeOpen, giveBack(Magnifier))};
 }
 

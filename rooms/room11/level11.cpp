@@ -298,6 +298,7 @@ Variant variant() {
     variant.names.panelSuffix = "";
     variant.startDelay = 0ms;
     variant.panels.keepsSelection = variant.panels.keepsPanelObjects = variant.panels.keepsObjectGlow = true;
+    variant.completion = scoredWithAnAd;
     return variant;
 }
 
@@ -313,8 +314,7 @@ engine::RoomDefinition level11() {
             .panels = panels(),
             .useRules = useRules(),
             .freeRules = freeRules(),
-            .behaviours = behaviours(),
-            .completion = scoredWithAnAd};
+            .behaviours = behaviours()};
 }
 
 } // namespace tallowby::rooms

@@ -203,15 +203,14 @@ Behaviours behaviours() {
 engine::RoomDefinition level12() {
     using namespace room12;
     return {.number = 12,
-            .variant = engine::zoomingPanels(),
+            .variant = engine::withCompletion(engine::zoomingPanels(), scoredWithAnAd),
             .objects = MapCase,
             .views = views(),
             .panels = panels(),
             .useRules = useRules(),
             .freeRules = freeRules(),
             .stacks = {sampleTubes()},
-            .behaviours = behaviours(),
-            .completion = scoredWithAnAd};
+            .behaviours = behaviours()};
 }
 
 } // namespace tallowby::rooms

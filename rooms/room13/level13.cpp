@@ -17,6 +17,7 @@ Variant variant() {
     variant.panels.closeOn = display::Event::Down;
     variant.panels.coversOptions = false;
     variant.panels.keepsObjectGlow = true;
+    variant.completion = scoredWithAnAdLater;
     return variant;
 }
 
@@ -143,7 +144,6 @@ engine::RoomDefinition level13() {
             .useRules = useRules(),
             .freeRules = freeRules(),
             .behaviours = behaviours(),
-            .completion = scoredWithAnAdLater,
             .onTake = freefun(1)};
 }
 

@@ -247,7 +247,7 @@ engine::RoomDefinition level14() {
     using namespace room14;
     return {
         .number = 14,
-        .variant = {.panels = slidingAcross()},
+        .variant = {.panels = slidingAcross(), .completion = scoredWithAnAdLater},
         .objects = Tokens,
         .views = views(),
         .panels = {{.object = Programme}, {.object = TicketWallet}, {.object = FilmCan, .usedUp = th(CannedValve)}},
@@ -257,8 +257,7 @@ engine::RoomDefinition level14() {
         .stacks = {{.object = Fuses, .pieces = 4},
                    {.object = Tokens, .pieces = 4, .pieceTaken = {"gg"}, .complete = {"ggvarr"}}},
         .behaviours = behaviours(),
-        .finished = exitOpen,
-        .completion = scoredWithAnAdLater};
+        .finished = exitOpen};
 }
 
 } // namespace tallowby::rooms

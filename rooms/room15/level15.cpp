@@ -193,7 +193,9 @@ Behaviours behaviours() {
 engine::RoomDefinition level15() {
     using namespace room15;
     return {.number = 15,
-            .variant = {.panels = slidingAcross()},
+            .variant =
+                {.panels = slidingAcross(),
+                 .completion = {.savesFirst = false, .interstitial = true, .hidesBack = true, .afterScore = 400ms}},
             .objects = Slide,
             .views = views(),
             .panels = panels(),
@@ -201,7 +203,6 @@ engine::RoomDefinition level15() {
             .freeRules = freeRules(),
             .behaviours = behaviours(),
             .finished = open(11),
-            .completion = {.savesFirst = false, .interstitial = true, .hidesBack = true, .afterScore = 400ms},
             .onBack = when(use(3) && !open(8), giveBack(Slide))};
 }
 

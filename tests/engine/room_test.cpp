@@ -343,7 +343,7 @@ TEST_F(Engine, TakingAPickupHidesItsCopies) {
 }
 
 TEST_F(Engine, CompletionRunsOnceInItsOrderAndSurvivesAChangeOfView) {
-    definition.completion = {.savesFirst = false, .interstitial = true, .afterScore = 400ms};
+    definition.variant.completion = {.savesFirst = false, .interstitial = true, .afterScore = 400ms};
     enterAt({});
     run({within("prop", complete()), goToView("bg1"), complete()});
     EXPECT_EQ(host.calls, "start options score save ad ");
