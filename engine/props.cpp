@@ -31,6 +31,13 @@ Step openOnce(Condition opened, int frame) {
     return onFrame(1, when(std::move(opened), showFrame(frame)));
 }
 
+Step movesOn(const MoveOn& move) {
+    const auto wire = move.event == display::Event::Click ? onClick : onPress;
+    Step used = wire(move.hotSpot, {set(move.sets), move.also, showFrame(move.to)});
+    Step again = move.forGood ? when(move.sets, showFrame(move.restsOn.value_or(move.to))) : Step();
+    return onFrame(move.from, {std::move(used), std::move(again)});
+}
+
 Step lookFrame(int object, int frame, Step script) {
     return onFrame(frame, {setLook(object, frame), std::move(script)});
 }

@@ -40,6 +40,20 @@ Step turningKey(const TurningKey& key);
 /// Shut on frame 1, and open on `frame` whenever it is shown while the condition holds.
 Step openOnce(Condition opened, int frame = 2);
 
+/// A hot spot on frame `from` that sets the flag and sends its prop on to frame `to`. A prop moved for good goes on
+/// again at once, to `restsOn`, whenever frame `from` is shown while the flag is set.
+struct MoveOn {
+    std::string hotSpot;
+    Flag sets;
+    int from = 1;
+    int to = 2;
+    bool forGood = true;
+    std::optional<int> restsOn; ///< `to` if none.
+    display::Event event = display::Event::Click;
+    Step also; ///< Runs as the hot spot is used, before the prop moves.
+};
+Step movesOn(const MoveOn& move);
+
 /// A frame of a panel's contents that the object's look in the bar shows as well. The script runs on it too.
 Step lookFrame(int object, int frame, Step script = {});
 

@@ -156,8 +156,7 @@ std::vector<FreeRule> freeRules() {
 /// Unlocked on frame 2; with its lid up, on frame 3.
 Step desk() {
     return {onFrame(1, target(DeskLock)), openOnce(deskUnlocked),
-            onFrame(2, {onClick("zs1", {set(deskLidUp), showFrame(3)}), when(deskLidUp, showFrame(3))}),
-            onFrame(3, link("zss1", "zoom3"))};
+            movesOn({.hotSpot = "zs1", .sets = deskLidUp, .from = 2, .to = 3}), onFrame(3, link("zss1", "zoom3"))};
 }
 
 Step lockers() {

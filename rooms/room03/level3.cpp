@@ -158,8 +158,7 @@ std::vector<FreeRule> freeRules() {
 
 /// A lid or cover that a tap lifts for good.
 Step lidOver(Object object, const Flag& lifted) {
-    return {onFrame(1, onClick("zss36", {set(lifted), showFrame(2)})), openOnce(lifted),
-            onFrame(2, pickup(object))};
+    return {movesOn({.hotSpot = "zss36", .sets = lifted}), onFrame(2, pickup(object))};
 }
 
 Step unscrewedGrille() {
@@ -188,7 +187,7 @@ Step dresser() {
 /// With its tap fitted and turned, hot water melts the sugar off the key.
 Step urn() {
     return {onFrame(1, target(UrnSocket)), openOnce(urnTapFitted),
-            onFrame(2, {onClick("zss36", {set(urnTapTurned), showFrame(3)}), when(urnTapTurned, showFrame(5))}),
+            movesOn({.hotSpot = "zss36", .sets = urnTapTurned, .from = 2, .to = 3, .restsOn = 5}),
             stepping({.from = 3, .pace = 200ms, .blocker = std::nullopt}), onFrame(5, pickup(ChartKey))};
 }
 

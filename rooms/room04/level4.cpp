@@ -97,7 +97,7 @@ Step mainSwitch() {
 Step tapeMachine() {
     return {onFrame(1, {pickup(Cassette), target(Spindle), when(!Condition(th(Cassette)), hide("hitstobj5"))}),
             openOnce(tapeFitted),
-            onFrame(2, {onClick("zss36", {set(tapePlayed), showFrame(3)}), when(tapePlayed, showFrame(5))}),
+            movesOn({.hotSpot = "zss36", .sets = tapePlayed, .from = 2, .to = 3, .restsOn = 5}),
             onFrame(3, {block(), after(300ms, showFrame(4))}), onFrame(4, after(3s, {unblock(), showFrame(5)}))};
 }
 
@@ -108,7 +108,7 @@ Step uncoverSpindle() {
 
 /// Off, then snow until it has been tuned, then the interlude.
 Step television() {
-    return {onFrame(1, onClick("zss36", {set(televisionOn), showFrame(2)})), openOnce(televisionOn),
+    return {movesOn({.hotSpot = "zss36", .sets = televisionOn}),
             onFrame(2, {link("zss1", "zoom19"), when(televisionTuned, showFrame(3))})};
 }
 

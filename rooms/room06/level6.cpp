@@ -238,9 +238,9 @@ Step door() {
 
 Step spiritBox() {
     return {
-        onFrame(1, onClick("pkl", {set(lidOpen), showFrame(2)})),
+        movesOn({.hotSpot = "pkl", .sets = lidOpen, .forGood = false}),
         onFrame(2, {forEach(batteryTarget(1), batteryTarget(batteries), targetUntilUsed), showBatteries("cat.s")}),
-        onFrame(3, onClick("pkl1", {set(switchedOn), showFrame(4)}))};
+        movesOn({.hotSpot = "pkl1", .sets = switchedOn, .from = 3, .to = 4, .forGood = false})};
 }
 
 /// Frame 1 is the hand run down, so it goes round from frame 2.

@@ -142,7 +142,12 @@ std::vector<FreeRule> freeRules() {
 }
 
 Step press(int frame, std::string part, int next, Flag done = {}) {
-    return onFrame(frame, onPress(std::move(part), {set(std::move(done)), showFrame(next)}));
+    return movesOn({.hotSpot = std::move(part),
+                    .sets = std::move(done),
+                    .from = frame,
+                    .to = next,
+                    .forGood = false,
+                    .event = Event::Down});
 }
 
 Step showCode(std::string prefix, Goal code) {

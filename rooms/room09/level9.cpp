@@ -188,7 +188,12 @@ Step swing(int last, int chartFrame) {
 }
 
 Step press(int frame, std::string part, Flag done, int next) {
-    return onFrame(frame, onPress(std::move(part), {set(std::move(done)), showFrame(next)}));
+    return movesOn({.hotSpot = std::move(part),
+                    .sets = std::move(done),
+                    .from = frame,
+                    .to = next,
+                    .forGood = false,
+                    .event = display::Event::Down});
 }
 
 Step opensBoxByBox() {
@@ -241,9 +246,7 @@ Behaviours behaviours() {
         {mirrorInRayFrame, onFrame(6, pictureOf(DoorKey))},
         {mirror, {onFrame(1, target(4)), chain(2, 6), onFrame(6, {lift(), pickup(DoorKey)})}},
         {keyhole, worksThenLeaves(5, "s20")},
-        {exitDoor,
-         {onFrame(4, onPress("door1", {set(exitDoorOpen), showFrame(5)})),
-          onFrame(5, {blockForGood(), complete()})}},
+        {exitDoor, {press(4, "door1", exitDoorOpen, 5), onFrame(5, {blockForGood(), complete()})}},
 
         {matchboxes, opensBoxByBox()},
         {book, {press(1, "book1", bookOpen, 2), onFrame(2, pickup(PenCase))}},

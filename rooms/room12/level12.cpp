@@ -128,7 +128,7 @@ Step wrapping(Object outer, std::string hotSpot, Object inner) {
 }
 
 Step routeMap() {
-    return {onFrame(1, onClick("zs4", {set(open(6)), showFrame(2)})),
+    return {movesOn({.hotSpot = "zs4", .sets = open(6), .forGood = false}),
             lookFrame(Map, 2, onClick("zs43", showFrame(3)))};
 }
 
@@ -138,8 +138,7 @@ Step rationTin() {
 }
 
 Step stove() {
-    return {onFrame(1, onClick("zs3", {set(open(8)), showFrame(2)})), openOnce(open(8)),
-            onFrame(2, {target(5), when(use(5), showFrame(4))}),
+    return {movesOn({.hotSpot = "zs3", .sets = open(8)}), onFrame(2, {target(5), when(use(5), showFrame(4))}),
             stepping({.from = 3, .to = 4, .blocker = std::nullopt}), onFrame(4, pickup(Charcoal))};
 }
 
@@ -147,8 +146,9 @@ Step stove() {
 Step paper() {
     return {
         onFrame(1, {target(3), when(use(3), showFrame(2)), when(cl(1), showFrame(3)), when(cl(2), showFrame(4))}),
-        onFrame(2, onClick("zss71", {set(cl(1)), showFrame(3)})),
-        onFrame(3, onClick("zss71", {set(cl(2)), showFrame(4)})), onFrame(4, link("zss75", "zoom19"))};
+        movesOn({.hotSpot = "zss71", .sets = cl(1), .from = 2, .to = 3, .forGood = false}),
+        movesOn({.hotSpot = "zss71", .sets = cl(2), .from = 3, .to = 4, .forGood = false}),
+        onFrame(4, link("zss75", "zoom19"))};
 }
 
 /// Unlocked, it is still frozen fast and takes five shoves.

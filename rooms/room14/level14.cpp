@@ -125,8 +125,7 @@ std::vector<UseRule> useRules() {
 
 /// Frame 2 of a prop that has been unlocked: its handle opens it, for good.
 Step openedByHandle(std::string handle, const Flag& opened, Step onPull = {}) {
-    return onFrame(2, {onClick(std::move(handle), {set(opened), std::move(onPull), showFrame(3)}),
-                       when(opened, showFrame(3))});
+    return movesOn({.hotSpot = std::move(handle), .sets = opened, .from = 2, .to = 3, .also = std::move(onPull)});
 }
 
 Step lamp(const Flag& lit) {

@@ -106,7 +106,8 @@ Step viewer() {
 }
 
 Step viewerCrank() {
-    return {onFrame(2, onClick("zss51", {set(open(10)), showFrame(3)})), onFrame(3, playFrom("/pla.cir", 2))};
+    return {movesOn({.hotSpot = "zss51", .sets = open(10), .from = 2, .to = 3, .forGood = false}),
+            onFrame(3, playFrom("/pla.cir", 2))};
 }
 
 Step exploder() {

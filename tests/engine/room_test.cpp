@@ -390,6 +390,19 @@ TEST_F(Engine, ASolveOutlastsItsViewButNoLongerMovesTheRoom) {
     EXPECT_EQ(room->view(), "zoom2");
 }
 
+TEST_F(Engine, AHotSpotMovesItsPropOnAndOnlyAMoveForGoodIsRepeatedAtLaterShowings) {
+    for (const bool forGood : {true, false}) {
+        enterAt(movesOn({.hotSpot = "s1", .sets = cl(1), .to = 3, .forGood = forGood, .restsOn = 4}));
+        tap("prop.s1");
+        EXPECT_EQ(clip("prop").frame(), 3);
+        EXPECT_TRUE(room->has(cl(1)));
+        tap("back_btn");
+        tap("hit1");
+        stage.advance(100ms);
+        EXPECT_EQ(clip("prop").frame(), forGood ? 4 : 1) << forGood;
+    }
+}
+
 TEST_F(Engine, ALateGatedDialLockStaysLiveAndTestsItsGateOnlyAfterTheDelay) {
     enterAt(dialLock({.goal = {2, 1, 1}, .gatedLate = true},
                      {.gate = cl(1), .atOnce = interstitial(), .delay = 100ms, .solved = set(open(1))}));
