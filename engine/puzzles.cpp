@@ -22,17 +22,23 @@ struct DialRun {
     Scene scene;
     DialLock lock;
     Puzzle puzzle;
+    std::vector<Clip> pressed; ///< The dials themselves, or their buttons.
     std::vector<Clip> dials;
 
     void wire() {
-        dials = piecesOf(scene, lock.goal.size(), lock.prefix);
-        for (const Clip& dial : dials) {
-            dial.setHandCursor(true);
-            dial.on(lock.event, [this, dial] { press(dial); });
+        pressed = piecesOf(scene, lock.goal.size(), lock.prefix);
+        dials = lock.buttonsStep.empty() ? pressed : piecesOf(scene, lock.goal.size(), lock.buttonsStep);
+        for (std::size_t i = 0; i < pressed.size(); ++i) {
+            if (lock.buttonsStep.empty())
+                pressed[i].setHandCursor(true);
+            pressed[i].on(lock.event, [this, i] { press(i); });
         }
     }
 
-    void press(const Clip& dial) const {
+    void press(std::size_t i) const {
+        const Clip& dial = dials[i];
+        if (lock.buttonsFollow)
+            pressed[i].goTo(dial.frame() + 1);
         dial.goTo(dial.frame() < dial.frameCount() ? dial.frame() + 1 : lock.firstPosition);
         if (!showGoal(dials, lock.goal) && !showGoal(dials, lock.otherGoal))
             return;
@@ -40,7 +46,7 @@ struct DialRun {
             scene.room.finishSolve(scene, puzzle.delay, when(puzzle.gate, puzzle.solved));
             puzzle.atOnce(scene);
         } else if (puzzle.gate(scene)) {
-            puzzle.solve(scene, dials);
+            puzzle.solve(scene, pressed);
         }
     }
 };

@@ -43,6 +43,9 @@ struct DialLock {
     std::string prefix = "s";
     display::Event event = display::Event::Down;
     bool gatedLate = false; ///< The gate is tested only after the delay, and the dials stay live on the answer.
+    /// If given, the pieces of `prefix` are buttons, and button k steps dial k of this prefix.
+    std::string buttonsStep;
+    bool buttonsFollow = false; ///< A button then goes to its dial's frame plus one before the dial steps.
 };
 Step dialLock(DialLock lock, Puzzle puzzle);
 

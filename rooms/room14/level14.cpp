@@ -191,7 +191,7 @@ Puzzle lock(Condition gate, Step solved, std::optional<Time> start = 100ms) {
 }
 
 Behaviours behaviours() {
-    const Goal swallows{4, 2, 1, 3};
+    const DialLock swallowButtons{.goal = {4, 2, 1, 3}, .buttonsStep = "l"};
     return {
         {lamp1, lamp(lampLit(1))},
         {lamp2, lamp(lampLit(2))},
@@ -232,10 +232,10 @@ Behaviours behaviours() {
          dialLock({.goal = {6, 4, 2, 5}}, lock(lightBoxLit, {set(tokenCupboardOpen), goToView("zoom41")}))},
         {spindles, reelSpindles()},
         {amplifierLock,
-         buttonDials(swallows, lock(lightBoxSeen, {set(amplifierOpen), goToView("zoom30")}, std::nullopt))},
+         dialLock(swallowButtons, lock(lightBoxSeen, {set(amplifierOpen), goToView("zoom30")}, std::nullopt))},
         {signTiles, signLetters()},
         // Set right, the light box lights the tokens under its arrows, which are the code of the token cupboard.
-        {lightBoxLock, buttonDials(swallows, lock(lightBoxSeen, {set(lightBoxLit), showFrame("lit", 2)}, 0ms))},
+        {lightBoxLock, dialLock(swallowButtons, lock(lightBoxSeen, {set(lightBoxLit), showFrame("lit", 2)}, 0ms))},
     };
 }
 

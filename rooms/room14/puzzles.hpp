@@ -5,9 +5,6 @@
 
 namespace tallowby::rooms::room14 {
 
-/// A dial lock whose dials `l1`... are stepped by the buttons `s1`...
-engine::Step buttonDials(engine::Goal goal, engine::Puzzle puzzle);
-
 /// Three spindles, each of which takes any one reel after its own button has armed it.
 engine::Step reelSpindles();
 /// Set once spindle 1, 2 or 3 has its reel.

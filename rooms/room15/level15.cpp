@@ -140,7 +140,7 @@ Puzzle afterSeeing(Condition clue, Step solved) {
 Step cabinetLock() {
     Puzzle puzzle = afterSeeing(lookShows(Deed, 2), {set(open(1)), freefun(1), goToView("zoom5")});
     puzzle.start = 0ms;
-    return lampLock({3, 4, 1, 2}, puzzle);
+    return dialLock({.goal = {3, 4, 1, 2}, .buttonsStep = "l", .buttonsFollow = true}, puzzle);
 }
 
 /// Once all five are lit, the charges go off whether anyone watches or not.

@@ -418,6 +418,21 @@ TEST_F(Engine, ALateGatedDialLockStaysLiveAndTestsItsGateOnlyAfterTheDelay) {
     EXPECT_EQ(host.calls, "start ad ad ");
 }
 
+TEST_F(Engine, ButtonsStepTheirOwnDialsRoundAndMayFollowThem) {
+    for (const bool follow : {false, true}) {
+        enterAt(
+            dialLock({.goal = {1, 2, 1}, .buttonsStep = "l", .buttonsFollow = follow}, {.atOnce = set(open(1))}));
+        for (const char* button : {"prop.s1", "prop.s1", "prop.s3"})
+            tap(button);
+        EXPECT_EQ(clip("prop.l1").frame(), 1) << "round from its last frame";
+        EXPECT_EQ(clip("prop.s1").frame(), follow ? 3 : 1);
+        EXPECT_FALSE(room->has(open(1)));
+        tap("prop.s3");
+        tap("prop.s2");
+        EXPECT_TRUE(room->has(open(1))) << follow;
+    }
+}
+
 TEST_F(Engine, AWrongPressPutsTheLampsOutAndStartsTheOrderAgain) {
     enterAt(orderedPresses({.buttons = 3}, {.atOnce = set(open(1))}));
     for (const char* button : {"prop.s1", "prop.s2", "prop.s2", "prop.s3"})
