@@ -96,17 +96,50 @@ struct PressRun {
     }
 
     Clip lamp(int number) const { return scene[display::numbered("l", number)]; }
+    Clip button(int number) const { return buttons[static_cast<std::size_t>(number - 1)]; }
 
     void press(int number) {
-        if (presses.order[count] != number || (count == 0 && !puzzle.gate(scene))) {
-            count = 0;
+        using enum OrderedPresses::Gate;
+        if (presses.gateAt == AtEachPress && !puzzle.gate(scene))
+            return;
+        const bool refused = presses.gateAt == AtFirstPress && count == 0 && !puzzle.gate(scene);
+        if (count == presses.order.size() || presses.order[count] != number || refused) {
+            putOut();
+            return;
+        }
+        light(number);
+        if (++count < presses.order.size() || (presses.gateAt == AtLastPress && !puzzle.gate(scene)))
+            return;
+        puzzle.solve(scene, presses.disarms ? buttons : std::vector<Clip>{});
+    }
+
+    void light(int number) const {
+        switch (presses.light) {
+        case OrderedPresses::LampPlays:
+            lamp(number).playFrom(2);
+            break;
+        case OrderedPresses::ButtonPlays:
+            button(number).playFrom(2);
+            break;
+        case OrderedPresses::ButtonGlows:
+            button(number).goTo(2);
+            button(number).setGlow(display::Glow{});
+            break;
+        }
+    }
+
+    void putOut() {
+        count = 0;
+        if (presses.light == OrderedPresses::LampPlays) {
             for (const int lit : presses.order)
                 lamp(lit).goTo(1);
             return;
         }
-        lamp(number).playFrom(2);
-        if (++count == presses.order.size())
-            puzzle.solve(scene, buttons);
+        for (const Clip& each : buttons) {
+            each.goTo(1);
+            if (presses.light == OrderedPresses::ButtonGlows)
+                each.setGlow(std::nullopt);
+        }
     }
 };
 

@@ -58,11 +58,21 @@ struct TileSwap {
 };
 Step tileSwap(TileSwap swap, Puzzle puzzle);
 
-/// The buttons must be pressed in their order. Each right press plays its lamp from frame 2, and a wrong one puts
-/// all lamps out. The gate is tested at the first press.
+/// The buttons must be pressed in their order. Each right press lights something, and a wrong one puts all out and
+/// starts the order again; so does any press once the order is complete.
 struct OrderedPresses {
+    /// A first press that the gate refuses puts all out as a wrong one does; or, while the gate does not hold,
+    /// every press does nothing; or the last press solves only if the gate holds.
+    enum Gate { AtFirstPress, AtEachPress, AtLastPress };
+    /// A right press plays lamp `l`k of button k from frame 2; or plays the button itself from frame 2; or sends
+    /// it to frame 2 and makes it glow.
+    enum Light { LampPlays, ButtonPlays, ButtonGlows };
+
     int buttons = 0;
-    std::vector<int> order; ///< By default, all of them from the first. Button k lights lamp `l`k.
+    std::vector<int> order; ///< By default, all of them from the first.
+    Gate gateAt = AtFirstPress;
+    Light light = LampPlays;
+    bool disarms = true; ///< Whether solving disarms the buttons.
 };
 Step orderedPresses(OrderedPresses presses, Puzzle puzzle);
 

@@ -262,8 +262,12 @@ Behaviours behaviours() {
         {doorScale, needleStops({6, 4, 3, 5}, {.gate = lookShows(WeighingSlip, 2),
                                                .atOnce = hideOptions(),
                                                .solved = {set(scaleSet), freefun(5), goToView("bg1")}})},
-        {strongboxStuds, studOrder(4, {.gate = isSelected(Screwdriver),
-                                       .solved = {set(strongboxOpen), freefun(6), showFrame("/place12", 3)}})},
+        {strongboxStuds, orderedPresses({.buttons = 4,
+                                         .gateAt = OrderedPresses::AtEachPress,
+                                         .light = OrderedPresses::ButtonPlays,
+                                         .disarms = false},
+                                        {.gate = isSelected(Screwdriver),
+                                         .solved = {set(strongboxOpen), freefun(6), showFrame("/place12", 3)}})},
     };
 }
 

@@ -1,7 +1,6 @@
 // Room 6, the retired stage magician's parlour.
 #include "chance/shuffle.hpp"
 #include "engine/engine.hpp"
-#include "rooms/room06/key_order.hpp"
 #include "rooms/room06/memory_game.hpp"
 #include "rooms/room06/objects.hpp"
 
@@ -316,8 +315,12 @@ Behaviours behaviours() {
         {"quil6", lock({8, 6, 9, 7}, televisionOn, {set(open(6)), goToView("zoom4")})},
         {"quil7", lock({6, 4, 7, 9}, envelopeOpen, {set(open(7)), freefun(7), goToView("zoom36")})},
         {"quil8", memoryGame(record, puzzle(300ms, {}, 900ms, {set(open(8)), goToView("zoom35")}))},
-        {"quil9", keyOrder(puzzle(300ms, switchedOn, 200ms,
-                                  {set(keysPressed), set(open(9)), freefun(9), goToView("zoom29")}))},
+        {"quil9", orderedPresses({.buttons = 12,
+                                  .order = {1, 2, 3, 4},
+                                  .gateAt = OrderedPresses::AtLastPress,
+                                  .light = OrderedPresses::ButtonGlows},
+                                 puzzle(300ms, switchedOn, 200ms,
+                                        {set(keysPressed), set(open(9)), freefun(9), goToView("zoom29")}))},
     };
 }
 

@@ -444,6 +444,41 @@ TEST_F(Engine, AWrongPressPutsTheLampsOutAndStartsTheOrderAgain) {
     EXPECT_TRUE(room->has(open(1)));
 }
 
+TEST_F(Engine, OrderedPressesTestTheirGateAtTheirOwnPress) {
+    using enum OrderedPresses::Gate;
+    const struct {
+        OrderedPresses::Gate gateAt;
+        bool solved;
+        std::array<int, 3> frames;
+    } cases[] = {{AtFirstPress, true, {2, 2, 2}}, {AtEachPress, false, {2, 1, 1}}, {AtLastPress, false, {2, 2, 2}}};
+    for (const auto& [gateAt, solved, frames] : cases) {
+        enterAt(orderedPresses({.buttons = 3, .gateAt = gateAt, .light = OrderedPresses::ButtonGlows},
+                               {.gate = cl(1), .atOnce = set(open(1))}));
+        const auto seen = [&] {
+            return std::array{clip("prop.s1").frame(), clip("prop.s2").frame(), clip("prop.s3").frame()};
+        };
+        run(set(cl(1)));
+        tap("prop.s1");
+        run(clear(cl(1)));
+        tap("prop.s2");
+        tap("prop.s3");
+        EXPECT_EQ(room->has(open(1)), solved) << gateAt;
+        EXPECT_EQ(seen(), frames) << gateAt;
+        EXPECT_TRUE(clip("prop.s1").glow()) << gateAt;
+        run(set(cl(1)));
+        if (gateAt == AtEachPress) {
+            tap("prop.s2"); // the refused presses did not count
+            tap("prop.s3");
+        } else if (gateAt == AtLastPress) {
+            tap("prop.s1");
+            EXPECT_EQ(seen(), (std::array{1, 1, 1})) << "a press after the last starts over";
+            for (const char* button : {"prop.s1", "prop.s2", "prop.s3"})
+                tap(button);
+        }
+        EXPECT_TRUE(room->has(open(1))) << gateAt;
+    }
+}
+
 TEST_F(Engine, AHandSolvesWhenLetGoOnItsMarkAndItsDragEndsWithItsView) {
     enterAt(dragHands({{.name = "hand"}}, {.atOnce = interstitial()}));
     const auto dragTo = [&](display::Point to, const Step& meanwhile) {
