@@ -48,6 +48,7 @@ Step refreshScene() {
             when(rightShutterOpen, {showFrame("handle2", 3), showFrame("sun_mc", 3)}),
             when(leftShutterOpen && rightShutterOpen, showFrame("sun_mc", 4)),
             starPlateAsLeft(),
+            hideOnce(cometChartSeen, "cupboard.round1.guard"),
             when(needleSet, showFrame("cupboard.round1", 2)),
             when(doorUnlocked, showFrame("door_mc", 2))};
 }
