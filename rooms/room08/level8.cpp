@@ -26,6 +26,13 @@ Step standsOpen(std::string prop, Condition emptied, int frame, std::string clos
     return when(std::move(emptied) && !onView(std::move(closeUp)), showFrame(std::move(prop), frame));
 }
 
+/// The star plate as it was last left: traced and back over its niche, or lifted out beside it.
+Step starPlateAsLeft() {
+    const Condition elsewhere = !onView("page13");
+    return {when(plateOverNiche && elsewhere, showFrame("photo_frame", 2)),
+            when(plateTraced && !plateOverNiche && elsewhere, showFrame("photo_frame", 3))};
+}
+
 /// Most views are the same scene from nearer or farther, so each keeps all of it up to date.
 Step refreshScene() {
     return {standsOpen("cupboard", n(Planet) && !secondDoorOpen, 2, "page9"),
@@ -40,6 +47,8 @@ Step refreshScene() {
             when(leftShutterOpen, {showFrame("handle1", 3), showFrame("sun_mc", 2)}),
             when(rightShutterOpen, {showFrame("handle2", 3), showFrame("sun_mc", 3)}),
             when(leftShutterOpen && rightShutterOpen, showFrame("sun_mc", 4)),
+            starPlateAsLeft(),
+            hideOnce(cometChartSeen, "cupboard.round1.guard"),
             when(needleSet, showFrame("cupboard.round1", 2)),
             when(doorUnlocked, showFrame("door_mc", 2))};
 }

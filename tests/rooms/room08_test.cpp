@@ -55,7 +55,8 @@ TEST(Room8, TheNeedleLockLooksOpenOnlyOnceItIsShownAgain) {
 TEST(Room8, WhatHasBeenEmptiedIsSeenOpenFromTheMainView) {
     const std::tuple<Object, const char*, int> emptied[] = {
         {RightCrank, "com_pass", 4}, {Clockwork, "turning_pot", 5}, {CometChart, "dial_cabinet", 2},
-        {Planet, "cupboard", 2},     {Eyepiece, "drawer1", 2},      {Inkwell, "drawer2", 2}};
+        {Planet, "cupboard", 2},     {Eyepiece, "drawer1", 2},      {Inkwell, "drawer2", 2},
+        {DoorKey, "photo_frame", 3}};
     for (const auto& [object, prop, frame] : emptied) {
         Player player(8);
         player.playUntil(n(object));
