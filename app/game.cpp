@@ -1,10 +1,22 @@
 #include "app/game.hpp"
 
+#include "app/room_list.hpp"
+
 namespace tallowby::app {
+
+namespace {
+
+shell::Services listingRooms(shell::Services services, const shell::Settings& settings) {
+    services.roomList = listRooms(services.rooms, settings);
+    return services;
+}
+
+} // namespace
 
 Game::Game(display::Stage& stage, fetched::Fetcher& fetcher, const shell::Settings& settings,
            shell::Services services)
-    : stage_(stage), fetcher_(fetcher), shell_(stage.root(), settings, std::move(services)) {}
+    : stage_(stage), fetcher_(fetcher),
+      shell_(stage.root(), settings, listingRooms(std::move(services), settings)) {}
 
 void Game::handle(const platform::Input& input) {
     using enum platform::Input::Kind;

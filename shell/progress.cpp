@@ -27,8 +27,9 @@ std::string twoDigits(std::int64_t number) {
 
 } // namespace
 
-Progress::Progress(platform::Store& sharedObj)
-    : store_(sharedObj), selectCnt_(stored(selectCntKey).value_or(roomCount)) {
+Progress::Progress(platform::Store& sharedObj, int rooms)
+    : store_(sharedObj), selectCnt_(stored(selectCntKey).value_or(rooms)),
+      records_(static_cast<std::size_t>(rooms)) {
     reload();
 }
 
@@ -61,11 +62,11 @@ void Progress::scoreFunc(int room) {
 }
 
 void Progress::incFunc(int lev) {
-    if (selectCnt_ <= roomCount) {
+    if (selectCnt_ <= roomCount()) {
         selectCnt_ = std::max(selectCnt_, lev + 1);
         store_.set(selectCntKey, selectCnt_);
     }
-    for (int room = 1; room <= roomCount; ++room)
+    for (int room = 1; room <= roomCount(); ++room)
         saveRoom(room);
     store_.flush();
 }
@@ -81,7 +82,7 @@ void Progress::saveRoom(int room) {
 }
 
 void Progress::reload() {
-    for (int room = 1; room <= roomCount; ++room) {
+    for (int room = 1; room <= roomCount(); ++room) {
         auto& [seconds, score] = record(room);
         score = stored(scoreKey(room)).value_or(score);
         seconds = stored(secondsKey(room)).value_or(seconds);

@@ -3,22 +3,20 @@
 
 #include "platform/store.hpp"
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace tallowby::shell {
 
-inline constexpr int roomCount = 19;
-/// This room and those after it are downloaded; those before it are built in.
-inline constexpr int firstFetchedRoom = 16;
 inline constexpr char storeName[] = "Tallowby";
 
 /// A room's first stored score is final, and so are the seconds that go with it. Until then its seconds are stored
 /// as they stand. Rooms are numbered from 1.
 class Progress {
 public:
-    /// Loads what is stored. Anything but a whole number from 0 to the largest `int` counts as absent.
-    explicit Progress(platform::Store& sharedObj);
+    /// Loads what is stored of rooms 1 to `rooms`. Anything but a whole number from 0 to the largest `int` counts
+    /// as absent.
+    Progress(platform::Store& sharedObj, int rooms);
 
     /// Rooms 1 up to this number are open. It may exceed the number of rooms.
     int selectCnt() const { return selectCnt_; }
@@ -46,12 +44,13 @@ private:
 
     Record& record(int room) { return records_.at(static_cast<std::size_t>(room - 1)); }
     const Record& record(int room) const { return records_.at(static_cast<std::size_t>(room - 1)); }
+    int roomCount() const { return static_cast<int>(records_.size()); }
     std::optional<int> stored(const std::string& key) const;
     void saveRoom(int room);
 
     platform::Store& store_;
     int selectCnt_;
-    std::array<Record, roomCount> records_;
+    std::vector<Record> records_;
 };
 
 /// Minutes and seconds, each of at least two digits: "62:05".

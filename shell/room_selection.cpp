@@ -32,7 +32,7 @@ RoomSelection::RoomSelection(const Clip& screen, int lev, int selectCnt,
     nextlevel_.onPress([this] { slideBy(-1); });
     prevlevel_.onPress([this] { slideBy(+1); });
 
-    for (int room = 1; room <= std::min(selectCnt, roomCount); ++room) {
+    for (int room = 1; room <= selectCnt; ++room) {
         const Clip button = strip_.find(display::numbered("levl", room));
         button.goTo(openLook);
         button.onPress([levelSelected, room] { levelSelected(room); });

@@ -4,19 +4,10 @@ namespace tallowby::shell {
 
 using namespace std::chrono_literals;
 
-namespace {
-
-/// Fetched rooms save as they are scored; the last one does not.
-bool savesWhenScored(int room) {
-    return room >= firstFetchedRoom && room < roomCount;
-}
-
-} // namespace
-
-RoomVisit::RoomVisit(const display::Clip& shell, int room, Progress& progress, AdRequests& ads,
-                     const chance::Chance& chance)
+RoomVisit::RoomVisit(const display::Clip& shell, int room, const RoomFacts& facts, Progress& progress,
+                     AdRequests& ads, const chance::Chance& chance)
     : shell_(shell), holder_(shell["cont_mc"]), options_(shell["options"]), ophide_(shell["ophide"]), room_(room),
-      progress_(progress), ads_(ads), chance_(chance) {}
+      facts_(facts), progress_(progress), ads_(ads), chance_(chance) {}
 
 void RoomVisit::pause() {
     tId_.cancel();
@@ -55,7 +46,7 @@ void RoomVisit::incFunc() {
 
 void RoomVisit::scoreFunc() {
     score();
-    if (savesWhenScored(room_))
+    if (facts_.savesWhenScored)
         save();
 }
 

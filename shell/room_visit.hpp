@@ -4,6 +4,7 @@
 #include "shell/ad_requests.hpp"
 #include "shell/progress.hpp"
 #include "shell/room_host.hpp"
+#include "shell/room_list.hpp"
 
 namespace tallowby::shell {
 
@@ -12,7 +13,7 @@ namespace tallowby::shell {
 class RoomVisit final : public RoomHost {
 public:
     /// `shell` must be showing the room host.
-    RoomVisit(const display::Clip& shell, int room, Progress& progress, AdRequests& ads,
+    RoomVisit(const display::Clip& shell, int room, const RoomFacts& facts, Progress& progress, AdRequests& ads,
               const chance::Chance& chance);
 
     void pause();
@@ -44,6 +45,7 @@ private:
     display::Clip options_;
     display::Clip ophide_;
     int room_;
+    RoomFacts facts_;
     Progress& progress_;
     AdRequests& ads_;
     const chance::Chance& chance_;

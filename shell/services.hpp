@@ -6,6 +6,7 @@
 #include "platform/browser.hpp"
 #include "platform/store.hpp"
 #include "shell/room_host.hpp"
+#include "shell/room_list.hpp"
 
 namespace tallowby::shell {
 
@@ -30,7 +31,8 @@ struct Services {
     platform::Ads& ads;
     platform::Store& store;
     ContentLoader content;
-    RoomRegistry rooms;
+    RoomRegistry rooms;    ///< The built-in rooms.
+    RoomList roomList;     ///< All of them: the built-in rooms and the fetched ones.
     RoomFetcher fetchRoom; ///< Without one, no fetched room ever arrives.
     chance::Chance chance;
 };

@@ -29,8 +29,9 @@ std::string packageOf(int room) {
 } // namespace
 
 Shell::Shell(const Clip& parent, const Settings& settings, Services services)
-    : services_(std::move(services)), roomAddresses_(settings.roomAddresses), progress_(services_.store),
-      music_(services_.audio), ads_(services_.ads, settings.ads), links_(services_.browser, settings.links) {
+    : services_(std::move(services)), roomAddresses_(settings.roomAddresses),
+      progress_(services_.store, services_.roomList.count()), music_(services_.audio),
+      ads_(services_.ads, settings.ads), links_(services_.browser, settings.links) {
     parent.add(services_.content("shell"), [this](const Clip& clip) { bind(clip); });
     ads_.showBanner();
 }
@@ -52,7 +53,7 @@ std::string Shell::screen() const {
 std::shared_ptr<const RunningRoom> Shell::room() const {
     if (clip_.frame() != Host)
         return nullptr;
-    return (lev_ < firstFetchedRoom ? bgClip_ : fetched_).lock();
+    return (services_.roomList[lev_].fetched ? fetched_ : bgClip_).lock();
 }
 
 void Shell::bind(const Clip& clip) {
@@ -93,10 +94,11 @@ void Shell::showTitle() {
 
 void Shell::showRoomSelection() {
     wireMoreButton();
-    clip_["coml"].own<RoomSelection>(clip_, lev_, progress_.selectCnt(), [this](int room) {
-        lev_ = room;
-        clip_.goTo(Host);
-    });
+    clip_["coml"].own<RoomSelection>(clip_, lev_, std::min(progress_.selectCnt(), services_.roomList.count()),
+                                     [this](int room) {
+                                         lev_ = room;
+                                         clip_.goTo(Host);
+                                     });
 }
 
 void Shell::showRoomHost() {
@@ -105,13 +107,13 @@ void Shell::showRoomHost() {
 
     // The holder stands on this screen only, so all that it owns ends with the visit.
     const Clip holder = clip_["cont_mc"];
-    auto& visit = holder.own<RoomVisit>(clip_, lev_, progress_, ads_, services_.chance);
+    auto& visit = holder.own<RoomVisit>(clip_, lev_, services_.roomList[lev_], progress_, ads_, services_.chance);
     holder.own<OptionsPanel>(clip_, lev_, visit, music_, links_);
     holder.after(10ms, [this, &visit] { startFunc(visit); });
 }
 
 void Shell::startFunc(RoomHost& host) {
-    if (lev_ < firstFetchedRoom) {
+    if (!services_.roomList[lev_].fetched) {
         if (const auto builtIn = services_.rooms.find(lev_); builtIn != services_.rooms.end())
             enterRoom({builtIn->second, services_.content(packageOf(lev_))}, host);
     } else if (services_.fetchRoom) {
@@ -128,7 +130,7 @@ void Shell::startFunc(RoomHost& host) {
 void Shell::enterRoom(const LoadedRoom& room, RoomHost& host) {
     clip_["loader_mc"].hide();
     // A fetched room stands in the same holder, but is no built-in room.
-    (lev_ < firstFetchedRoom ? bgClip_ : fetched_) = room.create(clip_["cont_mc"], room.content, host);
+    (services_.roomList[lev_].fetched ? fetched_ : bgClip_) = room.create(clip_["cont_mc"], room.content, host);
 }
 
 void Shell::showRoomCompleted() {

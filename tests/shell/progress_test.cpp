@@ -83,7 +83,7 @@ TEST(Progress, SaveRules) {
         SCOPED_TRACE(rule);
         MemoryStore store;
         store.values = before;
-        Progress progress(store);
+        Progress progress(store, 19);
         for (const Play& visit : plays)
             play(progress, visit);
         EXPECT_EQ(progress.gameScore(plays.back().room), scoreShown);
@@ -96,7 +96,7 @@ TEST(Progress, AnUnsoundValueCountsAsAbsent) {
         SCOPED_TRACE(unsound);
         MemoryStore store;
         store.values = {{"selectCnt", unsound}, {"gameScore1", unsound}, {"timeCount1", unsound}};
-        Progress progress(store);
+        Progress progress(store, 19);
         play(progress, {1, 100, Complete});
         EXPECT_EQ(store.flushed,
                   (MemoryStore::Values{{"selectCnt", 19}, {"gameScore1", 50000}, {"timeCount1", 100}}));
@@ -107,7 +107,7 @@ TEST(Progress, ClocksAndTotalsNeverOverflow) {
     MemoryStore store;
     store.values = {
         {"timeCount1", largest}, {"timeCount2", largest}, {"gameScore3", largest}, {"gameScore4", largest}};
-    Progress progress(store);
+    Progress progress(store, 19);
     progress.timerFunc(1);
     EXPECT_EQ(progress.overallTime(), 2LL * largest);
     EXPECT_EQ(progress.overallScore(), 2LL * largest);

@@ -119,11 +119,12 @@ TEST_F(Visit, ACompletionSavesOnceWithTheScoreInWhicheverOrderTheRoomAsks) {
     const struct {
         int room;
         bool savesFirst;
-    } cases[] = {{3, true}, {3, false}, {17, true}};
-    for (const auto& [room, savesFirst] : cases) {
+        bool fetched;
+    } cases[] = {{3, true, false}, {3, false, false}, {17, true, true}};
+    for (const auto& [room, savesFirst, fetched] : cases) {
         SCOPED_TRACE(room);
         start();
-        if (room < firstFetchedRoom) {
+        if (!fetched) {
             game->enterRoom(room);
         } else {
             goToTitle();

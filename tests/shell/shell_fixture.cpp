@@ -31,7 +31,8 @@ RoomFactory ShellTest::stubRoom(bool startsClock) {
 
 void ShellTest::start(std::optional<std::filesystem::path> data) {
     app::HeadlessOptions options{.data = std::move(data)};
-    for (int room = 1; room < firstFetchedRoom; ++room)
+    // The settings give the fetched rooms; every room before them is built in.
+    for (int room = 1; room < app::settingsWith(std::nullopt).roomAddresses.begin()->first; ++room)
         options.rooms[room] = stubRoom(true);
     options.content = [](const std::string& name) {
         return name == "shell" ? app::loadPackage(name) : emptyScene();

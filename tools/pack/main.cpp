@@ -5,7 +5,7 @@
 #include "platform/files.hpp"
 #include "platform/package.hpp"
 #include "platform/signature.hpp"
-#include "shell/progress.hpp"
+#include "shell/settings.hpp"
 
 #include <CLI/CLI.hpp>
 #include <sys/stat.h>
@@ -24,6 +24,7 @@ struct Arguments {
     fs::path baked;
     fs::path description;
     fs::path output;
+    std::optional<fs::path> settings;
 };
 
 void makeKeys(const Arguments& given) {
@@ -34,6 +35,11 @@ void makeKeys(const Arguments& given) {
 }
 
 void packRoom(const Arguments& given) {
+    const shell::Settings settings =
+        shell::loadSettings(platform::resourceDirectory() / "settings.json", given.settings);
+    if (!settings.roomAddresses.contains(given.room))
+        throw std::runtime_error("the settings give room " + std::to_string(given.room) +
+                                 " no address to fetch it from");
     platform::ArchiveFiles files = platform::filesOf(*platform::loadLibrary(given.baked));
     files[fetched::descriptionFile] = platform::readFile(given.description);
     const std::string archive = platform::writeArchive(files);
@@ -60,13 +66,13 @@ int main(int argc, char** argv) try {
     keys.callback([&] { makeKeys(given); });
 
     CLI::App& room = *cli.add_subcommand("room", "Check, pack and sign a room");
-    room.add_option("number", given.room, "The room's number")
-        ->required()
-        ->check(CLI::Range(shell::firstFetchedRoom, shell::roomCount));
+    room.add_option("number", given.room, "The room's number")->required();
     room.add_option("baked", given.baked, "What tallowby-bake made of its folder")->required();
     room.add_option("description", given.description, "Its room.json")->required();
     room.add_option("--key", given.privateKey, "The private key's file")->required();
     room.add_option("-o,--output", given.output, "The package to write")->required();
+    room.add_option("--settings", given.settings, "Settings laid over the game's own, which name the fetched rooms")
+        ->check(CLI::ExistingFile);
     room.callback([&] { packRoom(given); });
 
     CLI11_PARSE(cli, argc, argv);
