@@ -159,7 +159,11 @@ std::shared_ptr<const display::Library> loadLibrary(const std::filesystem::path&
 }
 
 void checkPicture(const display::Library& library, const display::Picture& picture) {
-    decode(library.readPicture(picture), picture);
+    checkPicture(library.readPicture(picture), picture);
+}
+
+void checkPicture(const std::string& bytes, const display::Picture& picture) {
+    decode(bytes, picture);
 }
 
 ArchiveFiles filesOf(const display::Library& library) {

@@ -29,6 +29,8 @@ std::shared_ptr<const display::Library> loadLibrary(const std::shared_ptr<const 
 std::shared_ptr<const display::Library> loadLibrary(const std::filesystem::path& package);
 /// Decodes the picture, and throws display::ContentError if it could not be drawn.
 void checkPicture(const display::Library& library, const display::Picture& picture);
+/// The same for a picture's bytes, already read.
+void checkPicture(const std::string& bytes, const display::Picture& picture);
 
 /// The memory that the painter's pictures take to show the root on each of its frames, from the first, on an output
 /// of `scale` pixels to the stage unit. Each picture that may stand there is decoded whole, at its own size times

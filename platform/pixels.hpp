@@ -1,4 +1,5 @@
 // What the painter does to pictures itself, so that they look the same on every renderer. Surfaces are ARGB8888.
+// Private to this folder.
 #pragma once
 
 #include "display/clip.hpp"

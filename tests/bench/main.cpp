@@ -1,6 +1,6 @@
 // tallowby-bench: the figures of docs/performance.md. It needs a display; scripts/bench gives it one.
 #include "platform/files.hpp"
-#include "platform/pixels.hpp"
+#include "platform/package.hpp"
 #include "platform/window.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/walkthroughs/player.hpp"
@@ -147,7 +147,7 @@ void viewsNotSeenBefore(benchmark::State& state) {
                     if (!item.picture || !pictures.insert(item.picture).second)
                         continue;
                     const std::string bytes = item.library->readPicture(*item.picture);
-                    decoding += millisecondsFor([&] { platform::decode(bytes, *item.picture); });
+                    decoding += millisecondsFor([&] { platform::checkPicture(bytes, *item.picture); });
                 }
                 if (views.insert(player.status().view).second && decoding > 0) {
                     times.push_back(drawing);
