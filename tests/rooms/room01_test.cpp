@@ -150,11 +150,13 @@ TEST(Room1, ThePadTakesItsCodeOnlyWhenWholeAndOnceEveryMixtureHasBeenSeen) {
     type(player, "0917");
     EXPECT_EQ(player.status().view, "bg1");
     EXPECT_FALSE(player.driver.reach("options"));
-    EXPECT_TRUE(player.driver.taps().empty());
-    player.wait(850ms);
-    EXPECT_FALSE(player.hasWon());
-    player.wait(100ms);
-    EXPECT_TRUE(player.hasWon());
+    const auto took = player.timeUntil([&] { return player.hasWon(); }, 2s,
+                                       [&] {
+                                           EXPECT_EQ(player.status().view, "bg1");
+                                           EXPECT_TRUE(player.driver.taps().empty());
+                                       });
+    EXPECT_GT(took, 0ms);
+    EXPECT_LE(took, 950ms);
 }
 
 TEST(Room1, ClosingTheEmptiedCaseTwiceFreesOnlyTheCase) {

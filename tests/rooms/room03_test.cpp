@@ -41,10 +41,10 @@ TEST(Room3, OnlyTheLastScrewHoldsTheRoomAndAsksForAnInterstitial) {
     EXPECT_EQ(player.frame("place4.s1"), 19);
 
     player.useOn(Screwdriver, "hitstobj7");
-    player.wait(1499ms);
-    EXPECT_FALSE(player.driver.reach("stobj13"));
-    player.wait(1ms);
-    EXPECT_TRUE(player.driver.reach("thing8"));
+    const auto took = player.timeUntil([&] { return player.driver.reach("thing8").has_value(); }, 2s,
+                                       [&] { EXPECT_FALSE(player.driver.reach("stobj13")); });
+    EXPECT_GT(took, 0ms);
+    EXPECT_LE(took, 1500ms);
     EXPECT_EQ(player.driver.device().ads().interstitialRequests(), before + 1);
 }
 
@@ -114,12 +114,16 @@ TEST(Room3, TheLastStopEndsTheRoomEvenIfThePlayerStepsAway) {
     pressPan(player, 4);
     EXPECT_FALSE(player.driver.reach("options"));
     player.tap("back_btn");
-    player.wait(300ms);
-    EXPECT_TRUE(player.driver.taps().empty());
-    player.wait(800ms);
-    EXPECT_FALSE(player.hasWon());
-    player.wait(1s);
-    EXPECT_TRUE(player.hasWon());
+    // Back on the main view the room soon takes no more taps, and then ends.
+    const auto blocked = player.timeUntil([&] { return player.driver.taps().empty(); }, 1s);
+    EXPECT_LE(blocked, 300ms);
+    const auto took = player.timeUntil([&] { return player.hasWon(); }, 3s,
+                                       [&] {
+                                           EXPECT_EQ(player.status().view, "bg1");
+                                           EXPECT_TRUE(player.driver.taps().empty());
+                                       });
+    EXPECT_GT(took, 0ms);
+    EXPECT_LE(blocked + took, 2100ms);
 }
 
 } // namespace

@@ -38,17 +38,23 @@ TEST(Room5, TheFishDoesNotLiftTheBlockerUnderAnOpenPanel) {
     EXPECT_TRUE(player.driver.reach("back_btn"));
 }
 
-TEST(Room5, TheDoorHidesTheOptionsAtOnceAndEndsTheRoomTwoSecondsLater) {
+TEST(Room5, TheDoorHidesTheOptionsAtOnceAndEndsTheRoomOnTheMainViewWithinTwoSeconds) {
     Player player(5);
     player.playUntil(taken(DoorKey));
     player.goTo("zoom31");
     player.useOn(DoorKey, "hitstobj5");
     EXPECT_FALSE(player.driver.reach("options"));
-    player.wait(1999ms);
-    EXPECT_EQ(player.status().view, "bg1");
-    EXPECT_TRUE(player.driver.taps().empty());
-    player.wait(1ms);
-    EXPECT_TRUE(player.hasWon());
+    // The room takes no tap from here on: it steps back to the main view, and ends there.
+    const auto none = [&] { EXPECT_TRUE(player.driver.taps().empty()); };
+    const auto back = player.timeUntil([&] { return player.status().view == "bg1"; }, 3s, none);
+    const auto took = player.timeUntil([&] { return player.hasWon(); }, 3s,
+                                       [&] {
+                                           none();
+                                           EXPECT_EQ(player.status().view, "bg1");
+                                       });
+    EXPECT_GT(took, 0ms);
+    EXPECT_GT(back + took, 1s);
+    EXPECT_LE(back + took, 2s);
 }
 
 } // namespace

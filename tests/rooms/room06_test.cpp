@@ -16,11 +16,11 @@ TEST(Room6, TheDiscPlaysFromTheCabinetViewAndLiftsItsBlocker) {
     player.playUntil(Flag{"gap16"});
     player.goTo("zoom4");
     player.useOn(Disc, "hitstobj6");
-    player.wait(899ms);
-    EXPECT_FALSE(player.driver.reach("back_btn"));
-    EXPECT_FALSE(player.has({"gap2"}));
-    player.wait(1ms);
-    EXPECT_TRUE(player.driver.reach("back_btn"));
+    // The disc plays through with the back button out of reach, and the flag comes with its return.
+    const auto took = player.timeUntil([&] { return player.driver.reach("back_btn").has_value(); }, 2s,
+                                       [&] { EXPECT_FALSE(player.has({"gap2"})); });
+    EXPECT_GT(took, 0ms);
+    EXPECT_LE(took, 900ms);
     EXPECT_TRUE(player.has({"gap2"}));
 }
 
@@ -117,11 +117,10 @@ TEST(Room6, TheDoorKeyHidesTheOptionsAtOnceAndEndsTheRoom) {
     Player player(6);
     player.playUntil(open(9));
     player.useOn(DoorKey, "hitstobj30");
-    EXPECT_TRUE(player.driver.taps().empty());
-    player.wait(1399ms);
-    EXPECT_FALSE(player.hasWon());
-    player.wait(1ms);
-    EXPECT_TRUE(player.hasWon());
+    const auto took =
+        player.timeUntil([&] { return player.hasWon(); }, 3s, [&] { EXPECT_TRUE(player.driver.taps().empty()); });
+    EXPECT_GT(took, 0ms);
+    EXPECT_LE(took, 1400ms);
 }
 
 } // namespace

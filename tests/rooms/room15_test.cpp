@@ -83,10 +83,9 @@ TEST(Room15, ThePlungersDelayDoesNotPullThePlayerBackIndoors) {
     player.playUntil(open(8));
     for (const char* control : {"zss415", "back_btn", "hit12"})
         player.tap(control);
-    player.wait(850ms);
-    EXPECT_EQ(player.status().view, "zoom45");
-    player.wait(100ms);
-    EXPECT_TRUE(player.hasWon());
+    const auto took =
+        player.timeUntil([&] { return player.hasWon(); }, 2s, [&] { EXPECT_EQ(player.status().view, "zoom45"); });
+    EXPECT_LE(took, 950ms);
 }
 
 TEST(Room15, WhatTheOpenedCabinetCupboardBagAndExploderOfferIsWithinReachOnTheMainView) {

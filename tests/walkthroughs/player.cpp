@@ -59,6 +59,18 @@ bool Player::waitUntil(const Done& done, std::chrono::milliseconds limit) {
     return true;
 }
 
+std::chrono::milliseconds Player::timeUntil(const std::function<bool()>& holds, std::chrono::milliseconds limit,
+                                            const std::function<void()>& meanwhile) {
+    constexpr auto step = 10ms;
+    auto waited = 0ms;
+    for (; !holds() && waited <= limit; waited += step) {
+        if (meanwhile)
+            meanwhile();
+        wait(step);
+    }
+    return waited;
+}
+
 Point Player::waitToReach(const std::string& path) {
     std::optional<Point> at;
     const auto reached = [&](Player&) {

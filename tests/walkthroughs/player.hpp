@@ -36,6 +36,10 @@ public:
     /// Presses the instance, moves through the points of the stage in small steps, and lets go.
     void drag(const std::string& path, const std::vector<display::Point>& way);
     void wait(std::chrono::milliseconds time) { driver.wait(time); }
+    /// Lets time pass until the test holds, for at most `limit`, running `meanwhile` at each step before it does.
+    /// Gives the time it took, or more than the limit.
+    std::chrono::milliseconds timeUntil(const std::function<bool()>& holds, std::chrono::milliseconds limit,
+                                        const std::function<void()>& meanwhile = {});
     /// Waits until no animation blocks the room.
     void settle();
 
