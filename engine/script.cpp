@@ -10,8 +10,10 @@ Clip Scene::operator[](std::string_view path) const {
     return path.starts_with('?') ? self.find(path.substr(1)) : self[path];
 }
 
-Step::Step(std::initializer_list<Step> steps)
-    : action_([steps = std::vector<Step>(steps.begin(), steps.end())](const Scene& scene) {
+Step::Step(std::initializer_list<Step> steps) : Step(std::vector<Step>(steps)) {}
+
+Step::Step(std::vector<Step> steps)
+    : action_([steps = std::move(steps)](const Scene& scene) {
           for (const Step& step : steps)
               step(scene);
       }) {}

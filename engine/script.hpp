@@ -52,6 +52,7 @@ public:
     requires(!std::same_as<Action, Step>) Step(Action action) : action_(std::move(action)) {}
     /// The steps one after another.
     Step(std::initializer_list<Step> steps);
+    explicit Step(std::vector<Step> steps);
 
     void operator()(const Scene& scene) const;
 

@@ -28,13 +28,6 @@ Time duration(const Entry& entry, const char* key, Time usual) {
     return given ? std::chrono::milliseconds(given->number(shortest, longest)) : usual;
 }
 
-Step inTurn(std::vector<Step> steps) {
-    return [steps = std::move(steps)](const Scene& scene) {
-        for (const Step& step : steps)
-            step(scene);
-    };
-}
-
 class Reader {
 public:
     Reader(const Entry& description, const display::Library& library, int number, const std::stop_token& stop)
@@ -103,7 +96,7 @@ private:
         std::vector<Step> behaviour{following(stages)};
         for (const int frame : rests)
             behaviour.push_back(onFrame(frame, wiring));
-        room_.behaviours[entry["class"].name()] = inTurn(std::move(behaviour));
+        room_.behaviours[entry["class"].name()] = Step(std::move(behaviour));
         (*stages_)[entry["class"].name()] = std::move(stages);
     }
 
@@ -196,7 +189,7 @@ private:
             steps.push_back(onClick(path(entry, entry["name"].name()),
                                     when(isDue(entry), {outcome(entry), changeOfView(entry)})));
         }
-        return inTurn(std::move(steps));
+        return Step(std::move(steps));
     }
 
     // What use rules, locks and switches have in common. Each acts once.
@@ -209,7 +202,7 @@ private:
         std::vector<Step> steps{set(words_.flagSet(entry["sets"])), onFlag_};
         for (const Entry& object : entry.list("frees"))
             steps.push_back(freeobject(words_.object(object)));
-        return inTurn(std::move(steps));
+        return Step(std::move(steps));
     }
 
     Step changeOfView(const Entry& entry) const {
