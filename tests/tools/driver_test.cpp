@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <sstream>
 
 namespace tallowby::test {
@@ -46,6 +47,16 @@ TEST_F(DriverProtocol, StateReportsTheRoomAndPointsThatReallyReach) {
         state,
         json::parse(
             R"({"ok":true,"screen":"addlevel","room":5,"view":"zoom1","bar":[6],"selected":6,"panel":0,"flags":["th6"]})"));
+}
+
+TEST(Driver, RunsWhatATapMakesDueAtOnceBeforeTheNextInput) {
+    drive::Driver driver{{.rooms = rooms::builtInRooms()}};
+    driver.enterRoom(4);
+    driver.tap("hit5"); // to the test card's tiles, which are dealt as their view is shown
+    std::set<int> faces;
+    for (int tile = 1; tile <= 12; ++tile)
+        faces.insert(driver.find("sollu2.s" + std::to_string(tile)).frame());
+    EXPECT_EQ(faces.size(), 12U);
 }
 
 TEST_F(DriverProtocol, ARecordedScriptReplaysToTheSameEnd) {

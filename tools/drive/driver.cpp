@@ -31,6 +31,11 @@ void Driver::send(Kind kind, Point at) {
     device_.game().handle({kind, at});
 }
 
+// As the game's own loop does before the next input can come, whatever an input made due at once runs.
+void Driver::settleInput() {
+    device_.game().advance(0ms);
+}
+
 void Driver::record(std::string_view command, Point at) {
     std::ostringstream line;
     line << command << ' ' << at.x << ' ' << at.y;
@@ -52,6 +57,7 @@ void Driver::tap(Point at) {
     send(Kind::Down, at);
     send(Kind::Up, at);
     send(Kind::Leave);
+    settleInput();
 }
 
 void Driver::tap(std::string_view path) {
@@ -68,17 +74,20 @@ void Driver::tap(std::string_view path) {
 void Driver::down(Point at) {
     record("down", at);
     send(Kind::Down, at);
+    settleInput();
 }
 
 void Driver::move(Point at) {
     record("move", at);
     send(Kind::Move, at);
+    settleInput();
 }
 
 void Driver::up(Point at) {
     record("up", at);
     send(Kind::Up, at);
     send(Kind::Leave);
+    settleInput();
 }
 
 void Driver::wait(std::chrono::milliseconds time) {
@@ -89,6 +98,7 @@ void Driver::wait(std::chrono::milliseconds time) {
 void Driver::back() {
     record("back");
     send(Kind::Back);
+    settleInput();
 }
 
 void Driver::background() {

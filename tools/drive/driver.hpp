@@ -54,6 +54,7 @@ public:
 
 private:
     void send(platform::Input::Kind kind, display::Point at = {});
+    void settleInput();
     void record(std::string_view command, display::Point at);
     void record(std::string line);
 
