@@ -37,7 +37,7 @@ View ofStore(std::string label, std::string back, Step script = {}) {
 /// wall says what to do. Both go with the dark.
 View mainView() {
     const Step darkness =
-        when(lampLit(1) && lampLit(2) && lampLit(3) && lampLit(4), {hide("black"), hide("darknote")},
+        when(lampLit(1) && lampLit(2) && lampLit(3) && lampLit(4), {hide("black"), hide("dusk"), hide("darknote")},
              forEach(3, 14, [](int n) { return hide(numbered("hit", n)); }));
     const Step power = eachCircuit([](int n) { return when(fuseIn(n), showFrame(numbered("li", n), 2)); });
     View view = ofBooth("bg1", {darkness, link("next1", "zoom3"), power}, "");
