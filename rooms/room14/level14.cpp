@@ -33,11 +33,11 @@ View ofStore(std::string label, std::string back, Step script = {}) {
             .script = {when(tokenCupboardOpen, showFrame("cup2", 2)), std::move(script)}};
 }
 
-/// Until it is shown with all four lamps on, only the fuses and the fuse board can be looked at, and a card on the
-/// wall says what to do. Both go with the dark.
+/// Until it is shown with all four lamps on, only the fuses and the fuse board can be looked at, a dusk that the
+/// lamps do not thin stays over the booth, and a card on the wall says what to do. All go with the dark.
 View mainView() {
     const Step darkness =
-        when(lampLit(1) && lampLit(2) && lampLit(3) && lampLit(4), {hide("black"), hide("darknote")},
+        when(lampLit(1) && lampLit(2) && lampLit(3) && lampLit(4), {hide("black"), hide("dusk"), hide("darknote")},
              forEach(3, 14, [](int n) { return hide(numbered("hit", n)); }));
     const Step power = eachCircuit([](int n) { return when(fuseIn(n), showFrame(numbered("li", n), 2)); });
     View view = ofBooth("bg1", {darkness, link("next1", "zoom3"), power}, "");

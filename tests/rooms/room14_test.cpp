@@ -23,12 +23,14 @@ TEST(Room14, TheLampsThinTheDarkAndTheNextShowingLiftsIt) {
     EXPECT_NEAR(player.clip("black").pose().alpha, 0.2, 0.01);
     EXPECT_FALSE(player.driver.reach("hit3"));
     EXPECT_TRUE(player.clip("darknote").visible());
+    EXPECT_TRUE(player.clip("dusk").visible());
 
     player.goTo("zoom3");
     EXPECT_FALSE(player.driver.reach("back_btn"));
     player.goTo("bg1");
     EXPECT_FALSE(player.clip("black").visible());
     EXPECT_FALSE(player.clip("darknote").visible());
+    EXPECT_FALSE(player.clip("dusk").visible());
     EXPECT_TRUE(player.driver.reach("hit3"));
 }
 
