@@ -46,7 +46,7 @@ void Bar::addstorage(int number) {
         return;
     // Slots past the last page would hold the object where no page shows it.
     const auto reachable =
-        std::span(onSlot_).first(static_cast<std::size_t>((variant_.paging.lastPage + 1) * slotsPerPage));
+        std::span(onSlot_).first(static_cast<std::size_t>(variant_.paging.lastPage + 1) * slotsPerPage);
     const auto empty = std::ranges::find(reachable, 0);
     if (empty == reachable.end())
         throw display::ContentError("the bar has no slot on its pages for object " + std::to_string(number));

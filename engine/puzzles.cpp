@@ -226,7 +226,7 @@ Step dragHands(std::vector<Hand> hands, Puzzle puzzle) {
 }
 
 void turnByDragging(const Scene& scene, const Hand& hand, const display::Handler& onMove,
-                    const display::Handler& onRelease) {
+                    const display::Handler& onRelease, const display::Handler& onGrab) {
     const Clip clip = scene[hand.name];
     const auto turn = [puzzle = scene.self, clip, onMove, offset = hand.offset] {
         const double angle = display::bearing(display::Point{}, puzzle.pointer());
@@ -238,9 +238,18 @@ void turnByDragging(const Scene& scene, const Hand& hand, const display::Handler
         clip.offScreen(Event::Up);
         onRelease();
     };
-    clip[hand.grip].onPress([clip, turn, release] {
-        clip.onScreen(Event::Move, turn);
-        clip.onScreen(Event::Up, release);
+    clip[hand.grip].onPress([clip, turn, release, onGrab, afterAMove = hand.endsOnlyAfterAMove] {
+        if (onGrab)
+            onGrab();
+        if (afterAMove) {
+            clip.onScreen(Event::Move, [clip, turn, release] {
+                turn();
+                clip.onScreen(Event::Up, release);
+            });
+        } else {
+            clip.onScreen(Event::Move, turn);
+            clip.onScreen(Event::Up, release);
+        }
     });
 }
 

@@ -85,10 +85,11 @@ struct Hand {
     std::string mark = "hit1";  ///< ...this area of the puzzle when it is let go.
     Step onRight;
     Step onWrong;
+    bool endsOnlyAfterAMove = false; ///< A press let go before any move leaves it following the finger.
 };
 /// Just the dragging, for puzzles with a goal of their own. The drag ends silently if the puzzle leaves the screen.
 void turnByDragging(const Scene& scene, const Hand& hand, const display::Handler& onMove,
-                    const display::Handler& onRelease);
+                    const display::Handler& onRelease, const display::Handler& onGrab = {});
 /// A hand is right when it is let go on its mark while the gate holds. The delay follows the release that makes all
 /// hands right, and the puzzle is solved if they still are by then. The hands stay live.
 Step dragHands(std::vector<Hand> hands, Puzzle puzzle);

@@ -2,51 +2,39 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace tallowby::rooms::room01 {
 
 using namespace engine;
-using display::Event;
 
 namespace {
 
-struct ClockHand {
-    const char* name;
-    const char* marker;
-    const char* mark;
-    double offset; ///< Added to the pointer's bearing to give the rotation.
-    bool counts = false;
-};
+/// The hands stand on the clock's own origin, so each turns about itself.
+Hand clockHand(const char* name, double offset, const char* marker, const char* mark) {
+    return {.name = name, .offset = offset, .marker = marker, .mark = mark, .endsOnlyAfterAMove = true};
+}
 
 struct WallClock {
     Scene scene;
     Puzzle puzzle;
-    std::array<ClockHand, 2> hands{{{"big", "hit", "hit1", -60}, {"small", "kit", "hit2", 120}}};
+    std::array<Hand, 2> hands{clockHand("big", -60, "hit", "hit1"), clockHand("small", 120, "kit", "hit2")};
+    std::array<bool, 2> counts{}; ///< Whether each hand was let go on its mark since it was last pressed.
 
+    // A hand takes no press while it is dragged; once it is let go, both are armed again.
     void wire() {
-        for (ClockHand& hand : hands)
-            scene[hand.name].onPress([this, &hand] { grab(hand); });
+        for (std::size_t i = 0; i < hands.size(); ++i)
+            turnByDragging(
+                scene, hands[i], [] {}, [this, i] { release(i); },
+                [this, i] {
+                    counts[i] = false;
+                    scene[hands[i].name].disarm();
+                });
     }
 
-    // The listeners belong to the hand, so a drag ends when the clock leaves the screen.
-    void grab(ClockHand& hand) {
-        hand.counts = false;
-        const Clip clip = scene[hand.name];
-        clip.disarm();
-        clip.onScreen(Event::Move, [this, &hand, clip] {
-            clip.setRotation(std::floor(display::bearing(clip.position(), scene.self.pointer()) + 0.5) +
-                             hand.offset);
-            clip.onScreen(Event::Up, [this, &hand] { release(hand); });
-        });
-    }
-
-    void release(ClockHand& hand) {
-        const Clip clip = scene[hand.name];
-        clip.offScreen(Event::Move);
-        clip.offScreen(Event::Up);
-        hand.counts = clip[hand.marker].overlaps(scene[hand.mark]) && puzzle.gate(scene);
-        if (std::ranges::all_of(hands, &ClockHand::counts))
+    void release(std::size_t i) {
+        const Hand& hand = hands[i];
+        counts[i] = scene[hand.name][hand.marker].overlaps(scene[hand.mark]) && puzzle.gate(scene);
+        if (std::ranges::all_of(counts, std::identity()))
             puzzle.solve(scene, {scene["big"], scene["small"]});
         else
             wire();
