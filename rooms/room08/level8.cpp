@@ -36,7 +36,6 @@ Step starPlateAsLeft() {
 /// Most views are the same scene from nearer or farther, so each keeps all of it up to date.
 Step refreshScene() {
     return {standsOpen("cupboard", n(Planet) && !secondDoorOpen, 2, "page9"),
-            standsOpen("turning_pot", n(Clockwork) && !potLidReplaced, 5, "page4"),
             standsOpen("com_pass", n(RightCrank), 4, "com_page"),
             standsOpen("dial_cabinet", n(CometChart), 2, "page14"),
             standsOpen("drawer1", n(Eyepiece), 2, "page25"),

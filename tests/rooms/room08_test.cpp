@@ -54,15 +54,22 @@ TEST(Room8, TheNeedleLockLooksOpenOnlyOnceItIsShownAgain) {
 
 TEST(Room8, WhatHasBeenEmptiedIsSeenOpenFromTheMainView) {
     const std::tuple<Object, const char*, int> emptied[] = {
-        {RightCrank, "com_pass", 4}, {Clockwork, "turning_pot", 5}, {CometChart, "dial_cabinet", 2},
-        {Planet, "cupboard", 2},     {Eyepiece, "drawer1", 2},      {Inkwell, "drawer2", 2},
-        {DoorKey, "photo_frame", 3}};
+        {RightCrank, "com_pass", 4}, {CometChart, "dial_cabinet", 2}, {Planet, "cupboard", 2},
+        {Eyepiece, "drawer1", 2},    {Inkwell, "drawer2", 2},         {DoorKey, "photo_frame", 3}};
     for (const auto& [object, prop, frame] : emptied) {
         Player player(8);
         player.playUntil(n(object));
         player.goTo("main_page");
         EXPECT_EQ(player.frame(prop), frame) << prop;
     }
+}
+
+// Its close-up always finds the lid on again, so from afar it is seen shut too.
+TEST(Room8, TheEmptiedPotIsSeenShutFromTheMainView) {
+    Player player(8);
+    player.playUntil(n(Clockwork));
+    player.goTo("main_page");
+    EXPECT_EQ(player.frame("turning_pot"), 1);
 }
 
 TEST(Room8, AMissKeepsTheSelection) {
