@@ -66,82 +66,79 @@ Function next(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-mode_t modeOf(int flags, va_list& rest) {
-    return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(rest, int)) : 0;
-}
-
 int opened(int fd, const char* path) {
     if (concerns(path))
         watch(fd, true);
     return fd;
 }
 
+/// Counts the opening of a path, then opens it.
+template <class Open>
+int counted(const char* path, Open open) {
+    if (concerns(path))
+        count();
+    return opened(open(), path);
+}
+
+FILE* countedFile(const char* path, FILE* (*real)(const char*, const char*), const char* mode) {
+    if (concerns(path))
+        count();
+    FILE* file = real(path, mode);
+    if (file)
+        opened(fileno(file), path);
+    return file;
+}
+
 } // namespace
+
+// The mode that follows the flags of a variadic open, where the flags call for one.
+#define MODE_AFTER(flags)                                                                                          \
+    mode_t mode = 0;                                                                                               \
+    if (((flags) & (O_CREAT | O_TMPFILE)) != 0) {                                                                  \
+        va_list rest;                                                                                              \
+        va_start(rest, flags);                                                                                     \
+        mode = static_cast<mode_t>(va_arg(rest, int));                                                             \
+        va_end(rest);                                                                                              \
+    }
 
 extern "C" {
 
+using Open = int (*)(const char*, int, ...);
+using OpenAt = int (*)(int, const char*, int, ...);
+using OpenFile = FILE* (*)(const char*, const char*);
+
 int open(const char* path, int flags, ...) {
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = modeOf(flags, rest);
-    va_end(rest);
-    if (concerns(path))
-        count();
-    static const auto real = next<int (*)(const char*, int, ...)>("open");
-    return opened(real(path, flags, mode), path);
+    MODE_AFTER(flags)
+    static const auto real = next<Open>("open");
+    return counted(path, [&] { return real(path, flags, mode); });
 }
 
 int open64(const char* path, int flags, ...) {
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = modeOf(flags, rest);
-    va_end(rest);
-    if (concerns(path))
-        count();
-    static const auto real = next<int (*)(const char*, int, ...)>("open64");
-    return opened(real(path, flags, mode), path);
+    MODE_AFTER(flags)
+    static const auto real = next<Open>("open64");
+    return counted(path, [&] { return real(path, flags, mode); });
 }
 
 int openat(int folder, const char* path, int flags, ...) {
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = modeOf(flags, rest);
-    va_end(rest);
-    if (concerns(path))
-        count();
-    static const auto real = next<int (*)(int, const char*, int, ...)>("openat");
-    return opened(real(folder, path, flags, mode), path);
+    MODE_AFTER(flags)
+    static const auto real = next<OpenAt>("openat");
+    return counted(path, [&] { return real(folder, path, flags, mode); });
 }
 
 int openat64(int folder, const char* path, int flags, ...) {
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = modeOf(flags, rest);
-    va_end(rest);
-    if (concerns(path))
-        count();
-    static const auto real = next<int (*)(int, const char*, int, ...)>("openat64");
-    return opened(real(folder, path, flags, mode), path);
+    MODE_AFTER(flags)
+    static const auto real = next<OpenAt>("openat64");
+    return counted(path, [&] { return real(folder, path, flags, mode); });
 }
 
 FILE* fopen(const char* path, const char* mode) {
-    if (concerns(path))
-        count();
-    static const auto real = next<FILE* (*)(const char*, const char*)>("fopen");
-    FILE* file = real(path, mode);
-    if (file)
-        opened(fileno(file), path);
-    return file;
+    static const auto real = next<OpenFile>("fopen");
+    return countedFile(path, real, mode);
 }
 
 FILE* fopen64(const char* path, const char* mode) {
-    if (concerns(path))
-        count();
-    static const auto real = next<FILE* (*)(const char*, const char*)>("fopen64");
-    FILE* file = real(path, mode);
-    if (file)
-        opened(fileno(file), path);
-    return file;
+    static const auto real = next<OpenFile>("fopen64");
+    return countedFile(path, real, mode);
 }
 
 ssize_t write(int fd, const void* bytes, size_t size) {
