@@ -20,9 +20,10 @@ Condition countIs(int object, int count);
 // Flow.
 
 Step when(Condition condition, Step then, Step otherwise = {});
-/// A delay that is dropped if the clip leaves the screen first.
+/// A delay that is dropped if the clip leaves the screen first. A rule's clip is the room, so rules say this.
 Step after(Time delay, Step step);
-/// A delay that runs as long as the room is there. If the clip has left, the steps on it do nothing.
+/// A delay that runs as long as the room is there, for a prop's step that must outlast the prop. If the clip has
+/// left, the steps on it do nothing.
 Step surelyAfter(Time delay, Step step);
 /// Runs the step on behalf of another clip.
 Step within(std::string path, Step step);

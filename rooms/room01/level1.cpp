@@ -174,7 +174,7 @@ Step clearGlows() {
 
 /// The object disappears at once, and its slot closes a moment later, leaving nothing lit.
 UseRule lingering(UseRule rule) {
-    rule.effect = {rule.effect, surelyAfter(200ms, {freeobject(rule.object), clearGlows()})};
+    rule.effect = {rule.effect, after(200ms, {freeobject(rule.object), clearGlows()})};
     rule.fate = Fate::Lent;
     return rule;
 }

@@ -152,7 +152,7 @@ UseRule rule(int target, Object object, Step effect, Step then = {}) {
 /// The board lights up once it has all three bulbs.
 Step lightBoardWhenFull() {
     return when(greenBulbIn && redBulbIn && yellowBulbIn,
-                {set(boardLit), surelyAfter(300ms, {showFrame("/board", 2), interstitial()})});
+                {set(boardLit), after(300ms, {showFrame("/board", 2), interstitial()})});
 }
 
 std::vector<UseRule> useRules() {
