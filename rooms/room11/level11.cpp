@@ -102,7 +102,7 @@ std::vector<View> views() {
         {"z14", "z13", when(globeOpen, showFrame("worldmc", 2))},
         ofSchoolroom("z15", target(7), "z16"),
         ofSchoolroom("z16", wayTo("dr_hiht", "z15")),
-        {"z17", "z12", forEach(1, 3, [](int n) { return when(readBy(n), show(numbered("flame", n))); })},
+        {"z17", "z12"},
         ofSchoolroom("z18", hideBack()),
         {"z19", "z10", set(readBy(3))},
         {"z20", "z10", set(readBy(2))},
