@@ -38,6 +38,15 @@ Step movesOn(const MoveOn& move) {
     return onFrame(move.from, {std::move(used), std::move(again)});
 }
 
+Step pressMovesOn(int from, std::string hotSpot, int to, Flag sets) {
+    return movesOn({.hotSpot = std::move(hotSpot),
+                    .sets = std::move(sets),
+                    .from = from,
+                    .to = to,
+                    .forGood = false,
+                    .event = display::Event::Down});
+}
+
 Step lookFrame(int object, int frame, Step script) {
     return onFrame(frame, {setLook(object, frame), std::move(script)});
 }

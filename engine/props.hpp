@@ -53,6 +53,9 @@ struct MoveOn {
     Step also; ///< Runs as the hot spot is used, before the prop moves.
 };
 Step movesOn(const MoveOn& move);
+/// The same for a press, once: on frame `from`, a press of the hot spot sets the flag, if any, and sends the prop
+/// to frame `to`.
+Step pressMovesOn(int from, std::string hotSpot, int to, Flag sets = {});
 
 /// A frame of a panel's contents that the object's look in the bar shows as well. The script runs on it too.
 Step lookFrame(int object, int frame, Step script = {});

@@ -149,15 +149,6 @@ std::vector<FreeRule> freeRules() {
             {.object = Clockwork, .when = n(LeftCrank), .guard = e(5)}};
 }
 
-Step press(int frame, std::string part, int next, Flag done = {}) {
-    return movesOn({.hotSpot = std::move(part),
-                    .sets = std::move(done),
-                    .from = frame,
-                    .to = next,
-                    .forGood = false,
-                    .event = Event::Down});
-}
-
 Step showCode(std::string prefix, Goal code) {
     return forEach(1, static_cast<int>(code.size()),
                    [&](int dial) { return showFrame(numbered(prefix, dial), code[dial - 1]); });
@@ -182,15 +173,15 @@ Step armCabinetHandle() {
 
 Step dialCabinetOpens() {
     return {onFrame(1, when(twoDialsSet, armCabinetHandle())), onFrame(2, {pickup(CometChart), piece(Glass, 7)}),
-            press(2, "d1_mc", 1), press(2, "d2_mc", 1)};
+            pressMovesOn(2, "d1_mc", 1), pressMovesOn(2, "d2_mc", 1)};
 }
 
 Step twoDoorCabinet() {
-    return {press(1, "cub_d1", 2),
+    return {pressMovesOn(1, "cub_d1", 2),
             onFrame(1, {piece(Glass, 3), link("draw_dig", "astro_page", Event::Down),
                         when(needleSet, onPress("cub_d2", {set(secondDoorOpen), showFrame(3)})),
                         when(secondDoorOpen, showFrame(3))}),
-            onFrame(2, pickup(Planet)), press(2, "close1", 1),
+            onFrame(2, pickup(Planet)), pressMovesOn(2, "close1", 1),
             onFrame(3, {set(e(2)), freeobject(CometChart), pickup(StarChart),
                         onPress("close2", {clear(secondDoorOpen), showFrame(1)})})};
 }
@@ -199,7 +190,7 @@ Step drawer(std::string face, std::string lockView, Flag solved, std::string pul
             std::string front) {
     return {onFrame(1, {link(std::move(face), std::move(lockView), Event::Down),
                         when(std::move(solved), onPress(std::move(pull), showFrame(2)))}),
-            onFrame(2, pickup(object)), press(2, std::move(front), 1)};
+            onFrame(2, pickup(object)), pressMovesOn(2, std::move(front), 1)};
 }
 
 Step takesEyepieceThenLens() {
@@ -220,7 +211,7 @@ Step crank() {
 }
 
 Step hidesGlass(std::string hotSpot, const Flag& moved, int number) {
-    return {press(1, std::move(hotSpot), 2, moved), openOnce(moved), onFrame(2, piece(Glass, number))};
+    return {pressMovesOn(1, std::move(hotSpot), 2, moved), openOnce(moved), onFrame(2, piece(Glass, number))};
 }
 
 Step holdsGlass(int number) {
@@ -228,7 +219,7 @@ Step holdsGlass(int number) {
 }
 
 Step chartCase(std::string cap, std::string roll, Flag unrolled, const std::string& chart, const Flag& seen) {
-    return {press(1, std::move(cap), 2), press(2, std::move(roll), 3, std::move(unrolled)),
+    return {pressMovesOn(1, std::move(cap), 2), pressMovesOn(2, std::move(roll), 3, std::move(unrolled)),
             onFrame(3, onPress(chart, {set(seen), showFrame(chart, 2)}))};
 }
 
@@ -237,7 +228,7 @@ Step chartIcon(std::string chart, Flag seen) {
 }
 
 Step exitDoorOpens() {
-    return {onFrame(1, link("lock", "door_page", Event::Down)), press(2, "lock1", 3),
+    return {onFrame(1, link("lock", "door_page", Event::Down)), pressMovesOn(2, "lock1", 3),
             onFrame(3, {hide("/inv_box.obj15"), complete()})};
 }
 
@@ -255,8 +246,8 @@ Behaviours behaviours() {
         {rightShutterHandle, crank()},
         {telescope, takesEyepieceThenLens()},
         {magnetBox,
-         {worksOnce("hit_mc", boxUnlocked, 200ms), press(3, "pass_mc", 4), onFrame(4, pickup(RightCrank)),
-          press(4, "pass1_mc", 3)}},
+         {worksOnce("hit_mc", boxUnlocked, 200ms), pressMovesOn(3, "pass_mc", 4), onFrame(4, pickup(RightCrank)),
+          pressMovesOn(4, "pass1_mc", 3)}},
         {orreryArm, worksOnce("sphere", orreryRuns, 100ms)},
 
         {emblemDrawer, drawer("draw_pw", "draw_pass", emblemCodeFound, "draw_h", Eyepiece, "draw1_h")},
@@ -280,12 +271,13 @@ Behaviours behaviours() {
         {glassOnFloor, holdsGlass(4)},
         {quillOnDesk, onFrame(1, pickup(Quill))},
 
-        {almanac, {press(1, "book_mc", 2, almanacOpen), onFrame(2, pickup(Lens))}},
+        {almanac, {pressMovesOn(1, "book_mc", 2, almanacOpen), onFrame(2, pickup(Lens))}},
         {starCase, chartCase("open1_mc", "p2", starCaseOpen, "chart1", starChartSeen)},
         {cometCase, chartCase("open2_mc", "p1", cometCaseOpen, "chart2", cometChartSeen)},
         {starChartFace, onFrame(2, set(starChartMarked))},
         {inkwell, {onFrame(1, takesObjects("ink")), onFrame(2, pickup(InkedQuill))}},
-        {clockwork, {press(1, "mach1", 2), press(2, "mach2", 3, clockworkOpen), onFrame(3, pickup(LeftCrank))}},
+        {clockwork,
+         {pressMovesOn(1, "mach1", 2), pressMovesOn(2, "mach2", 3, clockworkOpen), onFrame(3, pickup(LeftCrank))}},
         {starIcon, chartIcon("chart1", starChartSeen)},
         {cometIcon, chartIcon("chart2", cometChartSeen)},
     };

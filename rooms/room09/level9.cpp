@@ -187,24 +187,17 @@ Step swing(int last, int chartFrame) {
             onFrame(last, {lift(), giveBack(Needle), after(300ms, showFrame("/panel6_mc.chart", chartFrame))})};
 }
 
-Step press(int frame, std::string part, Flag done, int next) {
-    return movesOn({.hotSpot = std::move(part),
-                    .sets = std::move(done),
-                    .from = frame,
-                    .to = next,
-                    .forGood = false,
-                    .event = display::Event::Down});
-}
-
 Step opensBoxByBox() {
-    return {
-        forEach(1, 4,
-                [](int box) { return press(box, display::numbered("matchbox", box), matchboxOpen(box), box + 1); }),
-        onFrame(5, pickup(Match))};
+    return {forEach(1, 4,
+                    [](int box) {
+                        return pressMovesOn(box, display::numbered("matchbox", box), box + 1, matchboxOpen(box));
+                    }),
+            onFrame(5, pickup(Match))};
 }
 
 Step spillsSand() {
-    return {press(1, "sandclock1", firstSandClockTurned, 2), press(2, "sandclock2", secondSandClockTurned, 3),
+    return {pressMovesOn(1, "sandclock1", 2, firstSandClockTurned),
+            pressMovesOn(2, "sandclock2", 3, secondSandClockTurned),
             stepping({.from = 3, .blocker = Blocker::Sequence}),
             onFrame(5, {pickup(Sand), pictureOf(Sand, "sands")})};
 }
@@ -246,18 +239,19 @@ Behaviours behaviours() {
         {mirrorInRayFrame, onFrame(6, pictureOf(DoorKey))},
         {mirror, {onFrame(1, target(4)), chain(2, 6), onFrame(6, {lift(), pickup(DoorKey)})}},
         {keyhole, worksThenLeaves(5, "s20")},
-        {exitDoor, {press(4, "door1", exitDoorOpen, 5), onFrame(5, {blockForGood(), complete()})}},
+        {exitDoor, {pressMovesOn(4, "door1", 5, exitDoorOpen), onFrame(5, {blockForGood(), complete()})}},
 
         {matchboxes, opensBoxByBox()},
-        {book, {press(1, "book1", bookOpen, 2), onFrame(2, pickup(PenCase))}},
+        {book, {pressMovesOn(1, "book1", 2, bookOpen), onFrame(2, pickup(PenCase))}},
         {penCase,
-         {press(1, "pen1", penCaseOpen, 4), press(4, "pen2", penLifted, 5), onFrame(5, pickup(CluePaper))}},
-        {cluePaper, press(1, "clues", clueUnfolded, 2)},
-        {flask, {press(1, "flask1", flaskOpen, 2), onFrame(2, pickup(Chart))}},
-        {chart, {press(1, "chart1", chartUnrolled, 3), onFrame(3, target(2)), onFrame(4, target(3))}},
+         {pressMovesOn(1, "pen1", 4, penCaseOpen), pressMovesOn(4, "pen2", 5, penLifted),
+          onFrame(5, pickup(CluePaper))}},
+        {cluePaper, pressMovesOn(1, "clues", 2, clueUnfolded)},
+        {flask, {pressMovesOn(1, "flask1", 2, flaskOpen), onFrame(2, pickup(Chart))}},
+        {chart, {pressMovesOn(1, "chart1", 3, chartUnrolled), onFrame(3, target(2)), onFrame(4, target(3))}},
         {chartFirstRose, swing(9, 4)},
         {chartSecondRose, swing(8, 5)},
-        {map, press(1, "map1", mapUnfolded, 2)},
+        {map, pressMovesOn(1, "map1", 2, mapUnfolded)},
         {sandClocks, spillsSand()},
 
         {islandCupboardLock,
