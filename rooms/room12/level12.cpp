@@ -47,7 +47,7 @@ std::vector<View> views() {
         ofHut("zoom20", linkUntil("zss4", "zoom22", open(4))),                 // the signal locker
         ofHut("zoom23"),                                                       // the door
         {"zoom4", "zoom3"},
-        {"zoom7", "zoom5"},
+        {"zoom7", "zoom5", when(use(1), hide("frost"))},
         {"zoom11", "zoom10"},
         {"zoom19", "zoom16", set(open(11))},
         {"zoom22", "zoom20"},
