@@ -54,6 +54,16 @@ TEST(Room12, TheCompassOpensEvenIfThePlayerTurnsAwayAtOnce) {
     EXPECT_FALSE(player.holds(Map));
 }
 
+// The tiles refuse their picture until the rubbing is made, so until then they must not show it.
+TEST(Room12, TheTilePictureIsRimedOverUntilTheRubbingIsMade) {
+    Player player(12);
+    player.goTo("zoom7");
+    EXPECT_TRUE(player.clip("frost").visible());
+    player.playUntil(use(1));
+    player.goTo("zoom7");
+    EXPECT_FALSE(player.clip("frost").visible());
+}
+
 TEST(Room12, AMapFreedInItsOpenPanelDoesNotComeBack) {
     Player player(12);
     player.playUntil(open(6));
