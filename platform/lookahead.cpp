@@ -76,10 +76,10 @@ void Lookahead::work() {
         const PictureOrder order = *inHand_;
         lock.unlock();
 
-        sdl::Surface pixels;
+        Planes planes;
         if (const auto library = order.library.lock()) {
             try {
-                pixels = decode_(*library, *order.picture, order.size);
+                planes = decode_(*library, *order.picture, order.size);
             } catch (const std::exception&) {
                 // The painter meets the fault again, where it can be reported.
             }
@@ -87,8 +87,8 @@ void Lookahead::work() {
 
         lock.lock();
         inHand_.reset();
-        if (pixels && wanted(order))
-            decoded_.push_back({order, std::move(pixels)});
+        if (planes && wanted(order))
+            decoded_.push_back({order, std::move(planes)});
         changed_.notify_all();
     }
 }
@@ -104,9 +104,10 @@ sdl::Surface Lookahead::take(const display::Picture& picture, SDL_Point size) {
         std::ranges::find_if(decoded_, [&](const Decoded& decoded) { return same(decoded.order, picture, size); });
     if (found == decoded_.end())
         return nullptr;
-    sdl::Surface pixels = std::move(found->pixels);
+    const Planes planes = std::move(found->planes);
     decoded_.erase(found);
-    return pixels;
+    lock.unlock();
+    return planes.unpacked();
 }
 
 std::size_t Lookahead::bytes() const {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "display/library.hpp"
-#include "platform/sdl.hpp"
+#include "platform/pixels.hpp"
 
 #include <condition_variable>
 #include <deque>
@@ -21,16 +21,17 @@ struct PictureOrder {
     const display::Picture* picture = nullptr;
     SDL_Point size{};
 
-    std::size_t bytes() const { return std::size_t{4} * size.x * size.y; }
+    std::size_t bytes() const { return Planes::bytesFor(size, !picture->opaque); }
 };
 
 /// Decodes, one at a time and in the order given, the pictures that may soon be drawn, as far as a budget of bytes
-/// goes, and hands each over once. What is no longer wanted is dropped, and nothing wanted is decoded twice. The
-/// thread starts with the first wish and sleeps whenever there is nothing to do.
+/// goes, and hands each over once, as a surface. It keeps them as planes meanwhile, so that the budget holds more.
+/// What is no longer wanted is dropped, and nothing wanted is decoded twice. The thread starts with the first wish
+/// and sleeps whenever there is nothing to do.
 class Lookahead {
 public:
     /// Called on the thread. It may throw, and then the picture is left for the painter to decode.
-    using Decode = std::function<sdl::Surface(const display::Library&, const display::Picture&, SDL_Point size)>;
+    using Decode = std::function<Planes(const display::Library&, const display::Picture&, SDL_Point size)>;
 
     explicit Lookahead(Decode decode) : decode_(std::move(decode)) {}
     Lookahead(const Lookahead&) = delete;
@@ -52,7 +53,7 @@ public:
 private:
     struct Decoded {
         PictureOrder order;
-        sdl::Surface pixels;
+        Planes planes;
     };
 
     void work();

@@ -22,7 +22,7 @@ using display::Rect;
 
 namespace {
 
-constexpr std::size_t cacheBytes = 32 << 20;
+constexpr std::size_t cacheBytes = 40 << 20;
 /// With the painter's own. More would take cores from the rest of the game on a small device.
 const std::size_t decodingThreads = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
 
@@ -48,7 +48,7 @@ std::size_t bytesOf(SDL_Point size, bool twice) {
 Painter::Painter(SDL_Renderer& renderer, std::filesystem::path fonts)
     : renderer_(renderer), fonts_(std::move(fonts)),
       lookahead_([this](const display::Library& library, const display::Picture& picture, SDL_Point size) {
-          return decoded(library, picture, size);
+          return decodePlanes(encoded(library, picture), picture, size);
       }) {
 #ifdef __GLIBC__
     // Pictures are decoded on helper threads and freed on this one. With a heap for each thread, as the C library
@@ -232,11 +232,9 @@ SDL_Point Painter::sizeOf(const display::Picture& picture) const {
             std::max(1, rounded(picture.height * toOutput_.d / display::pixelsPerUnit))};
 }
 
-sdl::Surface Painter::decoded(const display::Library& library, const display::Picture& picture, SDL_Point size) {
-    std::unique_lock reading(libraries_);
-    const std::string bytes = library.readPicture(picture);
-    reading.unlock();
-    return decode(bytes, picture, size);
+std::string Painter::encoded(const display::Library& library, const display::Picture& picture) {
+    const std::scoped_lock reading(libraries_);
+    return library.readPicture(picture);
 }
 
 void Painter::makePixels(Sprite& sprite, const DrawItem& item) {
@@ -245,7 +243,7 @@ void Painter::makePixels(Sprite& sprite, const DrawItem& item) {
         if (!item.halo)
             sprite.pixels = lookahead_.take(*picture, size);
         if (!sprite.pixels)
-            sprite.pixels = decoded(*item.library, *picture, size);
+            sprite.pixels = decode(encoded(*item.library, *picture), *picture, size);
         sprite.toItem = Matrix::scaling(1.0 * picture->width / size.x, 1.0 * picture->height / size.y);
     } else {
         makeText(sprite, item);

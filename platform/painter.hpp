@@ -51,7 +51,7 @@ private:
     void decodeNewPictures(const display::DrawList& list);
     Sprite& spriteFor(const display::DrawItem& item);
     SDL_Point sizeOf(const display::Picture& picture) const;
-    sdl::Surface decoded(const display::Library& library, const display::Picture& picture, SDL_Point size);
+    std::string encoded(const display::Library& library, const display::Picture& picture);
     void makePixels(Sprite& sprite, const display::DrawItem& item);
     void makeText(Sprite& sprite, const display::DrawItem& item);
     sdl::Owned<SDL_Texture> upload(SDL_Surface& pixels, bool opaque);

@@ -52,27 +52,116 @@ std::vector<int> blurAndTranspose(const std::vector<int>& values, int width, int
     return result;
 }
 
+/// A decoder set to the picture's bytes, which must be the picture that the layout describes, and to the size.
+WebPDecoderConfig decoderFor(const std::string& bytes, const display::Picture& picture, SDL_Point size) {
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config) ||
+        WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &config.input) !=
+            VP8_STATUS_OK ||
+        config.input.width != picture.width || config.input.height != picture.height)
+        throw display::ContentError(picture.file + " is not the picture that the layout describes");
+    config.options.use_scaling = size.x != picture.width || size.y != picture.height;
+    config.options.scaled_width = size.x;
+    config.options.scaled_height = size.y;
+    config.output.is_external_memory = 1;
+    return config;
+}
+
+void run(const std::string& bytes, const display::Picture& picture, WebPDecoderConfig& config) {
+    if (WebPDecode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &config) != VP8_STATUS_OK)
+        throw display::ContentError(picture.file + " is damaged");
+}
+
 } // namespace
 
 sdl::Surface decode(const std::string& bytes, const display::Picture& picture, std::optional<SDL_Point> size) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK ||
-        config.input.width != picture.width || config.input.height != picture.height)
-        throw display::ContentError(picture.file + " is not the picture that the layout describes");
-
     sdl::Surface surface = sdl::blankSurface(size ? size->x : picture.width, size ? size->y : picture.height);
-    config.options.use_scaling = surface->w != picture.width || surface->h != picture.height;
-    config.options.scaled_width = surface->w;
-    config.options.scaled_height = surface->h;
+    WebPDecoderConfig config = decoderFor(bytes, picture, {surface->w, surface->h});
     config.options.use_threads = size && picture.opaque;
     config.output.colorspace = MODE_BGRA;
-    config.output.is_external_memory = 1;
     config.output.u.RGBA = {static_cast<std::uint8_t*>(surface->pixels), surface->pitch,
                             static_cast<std::size_t>(surface->pitch) * surface->h};
-    if (WebPDecode(data, bytes.size(), &config) != VP8_STATUS_OK)
-        throw display::ContentError(picture.file + " is damaged");
+    run(bytes, picture, config);
     return surface;
+}
+
+Planes::Planes(SDL_Point size, bool alpha) : size_(size), hasAlpha_(alpha), bytes_(bytesFor(size, alpha)) {}
+
+std::size_t Planes::bytesFor(SDL_Point size, bool alpha) {
+    const auto pixels = static_cast<std::size_t>(size.x) * size.y;
+    const auto colours = static_cast<std::size_t>((size.x + 1) / 2) * ((size.y + 1) / 2);
+    return pixels + 2 * colours + (alpha ? pixels : 0);
+}
+
+/// One row of a colour plane at full width, blended from the two nearest rows of samples, three parts near to one
+/// part far each way, as the decoder itself blends them. In sixteenths.
+void spread(const std::uint8_t* near, const std::uint8_t* far, int samples, std::vector<int>& across,
+            std::vector<int>& out) {
+    for (int x = 0; x < samples; ++x)
+        across[x + 1] = 3 * near[x] + far[x];
+    across[0] = across[1];
+    across[samples + 1] = across[samples];
+    for (int x = 0; x < samples; ++x) {
+        out[2 * x] = 3 * across[x + 1] + across[x] + 8;
+        out[2 * x + 1] = 3 * across[x + 1] + across[x + 2] + 8;
+    }
+}
+
+sdl::Surface Planes::unpacked() const {
+    sdl::Surface surface = sdl::blankSurface(size_.x, size_.y);
+    const int width = size_.x; // A local, so that the loops know their length.
+    const int samples = colourPitch();
+    const std::uint8_t* blue = bytes_.data() + colourStart();
+    const std::uint8_t* red = blue + static_cast<std::ptrdiff_t>(samples) * colourRows();
+    const std::uint8_t* alphas = hasAlpha_ ? bytes_.data() + alphaStart() : nullptr;
+    std::vector<int> across(samples + 2);
+    std::vector<int> u(2 * samples);
+    std::vector<int> v(2 * samples);
+    for (int y = 0; y < size_.y; ++y) {
+        const int near = y / 2;
+        const int far = std::clamp(y % 2 ? near + 1 : near - 1, 0, colourRows() - 1);
+        spread(blue + near * samples, blue + far * samples, samples, across, u);
+        spread(red + near * samples, red + far * samples, samples, across, v);
+        std::uint32_t* out = row(*surface, y);
+        const std::uint8_t* luma = bytes_.data() + static_cast<std::ptrdiff_t>(y) * size_.x;
+        const std::uint8_t* alphaRow = alphas ? alphas + static_cast<std::ptrdiff_t>(y) * size_.x : nullptr;
+        // Studio-range colour, in fixed point with 14 bits of fraction.
+        for (int x = 0; x < width; ++x) {
+            const int brightness = 19077 * luma[x] - 19077 * 16 + (1 << 13);
+            const int cb = (u[x] >> 4) - 128;
+            const int cr = (v[x] >> 4) - 128;
+            const int r = std::clamp((brightness + 26149 * cr) >> 14, 0, 255);
+            const int g = std::clamp((brightness - 6419 * cb - 13320 * cr) >> 14, 0, 255);
+            const int b = std::clamp((brightness + 33050 * cb) >> 14, 0, 255);
+            out[x] = 0xff000000u | static_cast<std::uint32_t>(r << 16 | g << 8 | b);
+        }
+        if (alphaRow)
+            for (int x = 0; x < width; ++x)
+                out[x] = (out[x] & 0xffffffu) | std::uint32_t{alphaRow[x]} << 24;
+    }
+    return surface;
+}
+
+Planes decodePlanes(const std::string& bytes, const display::Picture& picture, SDL_Point size) {
+    Planes planes(size, !picture.opaque);
+    WebPDecoderConfig config = decoderFor(bytes, picture, size);
+    config.output.colorspace = planes.hasAlpha_ ? MODE_YUVA : MODE_YUV;
+    const auto colourBytes = static_cast<std::size_t>(planes.colourPitch()) * planes.colourRows();
+    std::uint8_t* colour = planes.bytes_.data() + planes.colourStart();
+    config.output.u.YUVA = {.y = planes.bytes_.data(),
+                            .u = colour,
+                            .v = colour + colourBytes,
+                            .a = planes.hasAlpha_ ? planes.bytes_.data() + planes.alphaStart() : nullptr,
+                            .y_stride = size.x,
+                            .u_stride = planes.colourPitch(),
+                            .v_stride = planes.colourPitch(),
+                            .a_stride = planes.hasAlpha_ ? size.x : 0,
+                            .y_size = static_cast<std::size_t>(size.x) * size.y,
+                            .u_size = colourBytes,
+                            .v_size = colourBytes,
+                            .a_size = planes.hasAlpha_ ? static_cast<std::size_t>(size.x) * size.y : 0};
+    run(bytes, picture, config);
+    return planes;
 }
 
 sdl::Surface resized(sdl::Surface source, int width, int height) {

@@ -12,12 +12,13 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Four pictures of 10 by 10 pixels, 400 bytes each when decoded, and a decoder that notes what it is asked.
+/// Four opaque pictures of 10 by 10 pixels, kept in 150 bytes each once decoded, and a decoder that notes what it
+/// is asked.
 struct Ahead : testing::Test {
     Ahead() {
         library->pictures.resize(4);
         for (auto& picture : library->pictures)
-            picture = {.width = 10, .height = 10};
+            picture = {.width = 10, .height = 10, .opaque = true};
     }
 
     PictureOrder order(int picture) const { return {library, &library->pictures.at(picture), {10, 10}}; }
@@ -36,14 +37,14 @@ struct Ahead : testing::Test {
         whileDecoding();
         const std::scoped_lock lock(mutex);
         decoded.push_back(static_cast<int>(&picture - from.pictures.data()));
-        return sdl::blankSurface(size.x, size.y);
+        return Planes(size, false);
     }};
 };
 
 TEST_F(Ahead, DecodesWhatIsWantedOnceInOrderAndHandsEachOverOnce) {
-    EXPECT_EQ(lookahead.want({order(2), order(0), order(2)}, 10'000), 800u);
+    EXPECT_EQ(lookahead.want({order(2), order(0), order(2)}, 10'000), 300u);
     awaitIdle();
-    EXPECT_EQ(lookahead.bytes(), 800u);
+    EXPECT_EQ(lookahead.bytes(), 300u);
     lookahead.want({order(0), order(2)}, 10'000);
     awaitIdle();
     EXPECT_THAT(decoded, ElementsAre(2, 0));
@@ -53,7 +54,7 @@ TEST_F(Ahead, DecodesWhatIsWantedOnceInOrderAndHandsEachOverOnce) {
     EXPECT_EQ(pixels->w, 10);
     EXPECT_FALSE(take(2)) << "handed over twice";
     EXPECT_FALSE(take(1)) << "never wanted";
-    EXPECT_EQ(lookahead.bytes(), 400u);
+    EXPECT_EQ(lookahead.bytes(), 150u);
 }
 
 TEST_F(Ahead, KeepsWhatIsStillWantedAndDropsTheRest) {
@@ -62,7 +63,7 @@ TEST_F(Ahead, KeepsWhatIsStillWantedAndDropsTheRest) {
     lookahead.want({order(1), order(2)}, 10'000);
     awaitIdle();
     EXPECT_THAT(decoded, ElementsAre(0, 1, 2));
-    EXPECT_EQ(lookahead.bytes(), 800u);
+    EXPECT_EQ(lookahead.bytes(), 300u);
     EXPECT_FALSE(take(0));
     EXPECT_TRUE(take(1));
     EXPECT_TRUE(take(2));
@@ -75,11 +76,11 @@ TEST_F(Ahead, KeepsWhatIsStillWantedAndDropsTheRest) {
 }
 
 TEST_F(Ahead, DecodesOnlyWhatFitsInTheBudgetBesidesWhatItKeeps) {
-    EXPECT_EQ(lookahead.want({order(0), order(1), order(2)}, 900), 800u);
+    EXPECT_EQ(lookahead.want({order(0), order(1), order(2)}, 400), 300u);
     awaitIdle();
     EXPECT_THAT(decoded, ElementsAre(0, 1));
     // The two that are kept fill the smaller budget by themselves.
-    EXPECT_EQ(lookahead.want({order(3), order(0), order(1)}, 800), 800u);
+    EXPECT_EQ(lookahead.want({order(3), order(0), order(1)}, 300), 300u);
     awaitIdle();
     EXPECT_THAT(decoded, ElementsAre(0, 1));
     EXPECT_FALSE(take(3));
