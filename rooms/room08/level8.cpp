@@ -33,7 +33,8 @@ Step starPlateAsLeft() {
             when(plateTraced && !plateOverNiche && elsewhere, showFrame("photo_frame", 3))};
 }
 
-/// Most views are the same scene from nearer or farther, so each keeps all of it up to date.
+/// Most views are the same scene from nearer or farther, so each keeps all of it up to date. The glass under the
+/// cushion is also found in the green cabinet; once taken there, none shows under the cushion.
 Step refreshScene() {
     return {standsOpen("cupboard", n(Planet) && !secondDoorOpen, 2, "page9"),
             standsOpen("com_pass", n(RightCrank), 4, "com_page"),
@@ -47,6 +48,7 @@ Step refreshScene() {
             when(rightShutterOpen, {showFrame("handle2", 3), showFrame("sun_mc", 3)}),
             when(leftShutterOpen && rightShutterOpen, showFrame("sun_mc", 4)),
             starPlateAsLeft(),
+            hideOnce(q(7), "?chair.char.tip"),
             hideOnce(cometChartSeen, "cupboard.round1.guard"),
             when(needleSet, showFrame("cupboard.round1", 2)),
             when(doorUnlocked, showFrame("door_mc", 2))};

@@ -103,6 +103,25 @@ TEST(Room8, ATracedPlateNeverAsksForASecondTracing) {
     EXPECT_TRUE(player.driver.reach("object12"));
 }
 
+// The cushion's piece is offered in the green cabinet as well; taken there, the cushion must not promise it still.
+TEST(Room8, TheCushionShowsNoGlassOnceItsPieceIsTakenInTheCabinet) {
+    Player player(8);
+    for (std::size_t goal = 0; !player.has(n(CometChart)); ++goal)
+        if (player.walkthrough.goals[goal].place.view != "page5")
+            player.achieve(goal);
+    player.tap("glass7");
+    ASSERT_TRUE(player.has(q(7)));
+    for (const char* view : {"page5", "main_page"}) {
+        player.goTo(view);
+        EXPECT_EQ(player.frame("chair"), 1) << view;
+        ASSERT_TRUE(player.clip("chair.char.tip")) << view;
+        EXPECT_FALSE(player.clip("chair.char.tip").visible()) << view;
+    }
+    player.goTo("page5");
+    player.tap("chair.char");
+    EXPECT_FALSE(player.clip("chair.glass7").visible());
+}
+
 TEST(Room8, TheTipCountsTheGlassWhileItIsPressed) {
     Player player(8);
     for (const auto& [piece, text] : {std::pair{"glass4", "1 glass piece"}, {"glass9", "2 glass pieces"}}) {
