@@ -23,6 +23,16 @@ TEST(Room5, TheCupboardLockRefusesItsAnswerUntilTheNoteIsRead) {
     EXPECT_EQ(player.driver.device().ads().interstitialRequests(), 2);
 }
 
+// The tiles refuse their picture until the postcard's picture is seen, so until then they must not show it.
+TEST(Room5, TheTilePictureStaysUnderItsSheetUntilThePostcardsPictureIsSeen) {
+    Player player(5);
+    player.goTo("zoom11");
+    EXPECT_TRUE(player.clip("cloth").visible());
+    player.playUntil(lookIs(Postcard, 2));
+    player.goTo("zoom11");
+    EXPECT_FALSE(player.clip("cloth").visible());
+}
+
 TEST(Room5, TheFishDoesNotLiftTheBlockerUnderAnOpenPanel) {
     Player player(5);
     player.goTo("zoom12");
