@@ -132,7 +132,8 @@ Behaviours behaviours() {
         {collectorsChest, onFrame(1, when(chestOpen, showFrame("cu", 2)))},
         {chestLid, onFrame(2, pickup(DoorKey))},
 
-        {postcardInPanel, lookSwitch(Postcard)},
+        // Turned over in front of the tile picture, it lifts the sheet there at once.
+        {postcardInPanel, {lookSwitch(Postcard), onFrame(2, hide("/cloth"))}},
         {fieldNoteInPanel, lookSwitch(FieldNote)},
         {jarPanel, onFrame(1, target(JarWax))},
         {jarInPanel, jar()},
