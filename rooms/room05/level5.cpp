@@ -36,7 +36,8 @@ std::vector<View> views() {
         ofStudy("zoom15", linkUntil("zss1", "zoom17", rightCupboardOpen)), // the cupboards
         ofStudy("zoom29", linkUntil("zss1", "zoom30", chestOpen)),         // the collector's chest
         ofStudy("zoom31"),                                                 // the door
-        {"zoom11", "zoom10"},
+        // The tiles stay under their sheet until the postcard's picture has been seen.
+        {"zoom11", "zoom10", when(lookShows(Postcard, 2), hide("cloth"))},
         {"zoom17", "zoom15"},
         {"zoom19", "bg1"}, // the case of beetles
         {"zoom30", "zoom29"},
@@ -131,7 +132,8 @@ Behaviours behaviours() {
         {collectorsChest, onFrame(1, when(chestOpen, showFrame("cu", 2)))},
         {chestLid, onFrame(2, pickup(DoorKey))},
 
-        {postcardInPanel, lookSwitch(Postcard)},
+        // Turned over in front of the tile picture, it lifts the sheet there at once.
+        {postcardInPanel, {lookSwitch(Postcard), onFrame(2, hide("/cloth"))}},
         {fieldNoteInPanel, lookSwitch(FieldNote)},
         {jarPanel, onFrame(1, target(JarWax))},
         {jarInPanel, jar()},

@@ -23,6 +23,22 @@ TEST(Room5, TheCupboardLockRefusesItsAnswerUntilTheNoteIsRead) {
     EXPECT_EQ(player.driver.device().ads().interstitialRequests(), 2);
 }
 
+// The tiles refuse their picture until the postcard's picture is seen, so until then they must not show it.
+TEST(Room5, TheTilePictureStaysUnderItsSheetUntilThePostcardsPictureIsSeen) {
+    Player player(5);
+    player.playUntil(taken(Postcard));
+    player.goTo("zoom11");
+    EXPECT_TRUE(player.clip("cloth").visible());
+    // Turned over right there, the postcard lifts the sheet at once; and it stays off on coming back.
+    player.select(Postcard);
+    player.tap("zs1");
+    player.closePanel();
+    EXPECT_FALSE(player.clip("cloth").visible());
+    player.goTo("zoom10");
+    player.goTo("zoom11");
+    EXPECT_FALSE(player.clip("cloth").visible());
+}
+
 TEST(Room5, TheFishDoesNotLiftTheBlockerUnderAnOpenPanel) {
     Player player(5);
     player.goTo("zoom12");
