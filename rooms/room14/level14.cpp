@@ -16,14 +16,17 @@ Step eachCircuit(const std::function<Step(int)>& step) {
     return forEach(1, 4, step);
 }
 
-/// Every view of the main wall is the same scene from nearer or farther, so each keeps all of it up to date.
+/// Every view of the main wall is the same scene from nearer or farther, so each keeps all of it up to date. The
+/// light box's swallows show from afar only once they have been read on its close-up, where its locks expect them
+/// read.
 View ofBooth(std::string label, Step script = {}, std::string back = "bg1") {
     return {.label = std::move(label),
             .back = std::move(back),
             .script = {pictureOf(Screwdriver), forEach(14, 17, [](int n) { return pictureOfPiece(Fuses, n); }),
                        eachCircuit([](int n) { return when(fuseIn(n), showFrame(numbered("butt.bt", n), 2)); }),
                        when(keyCabinetOpen, showFrame("cup", 2)), when(safeOpen, showFrame("cup1", 2)),
-                       when(lightBoxLit, showFrame("lightbox", 2)), std::move(script)}};
+                       when(lightBoxSeen, showFrame("swallows", 2)), when(lightBoxLit, showFrame("lightbox", 2)),
+                       std::move(script)}};
 }
 
 /// Likewise for the second wall.

@@ -83,9 +83,15 @@ TEST(Room14, TheSignWantsItsWordsInTurnInOneShowingAndOpensThoughLeftAtOnce) {
     EXPECT_TRUE(player.holds(TicketWallet));
 }
 
+// Seen from afar, the light box keeps its swallows in the glare until they have been read on its close-up, and then
+// agrees with it: the swallows, and once it is set right, its arrows and lit tokens.
 TEST(Room14, TheLightBoxLightsItsTokensOnceItsArrowsFollowTheSwallows) {
     Player player(14);
+    EXPECT_EQ(player.frame("swallows"), 1);
     player.playUntil(lightBoxSeen);
+    player.goTo("bg1");
+    EXPECT_EQ(player.frame("swallows"), 2);
+    EXPECT_EQ(player.frame("lightbox"), 1);
     player.goTo("zoom28");
     int dial = 0;
     for (const int presses : {3, 1, 0, 2}) {
@@ -98,6 +104,8 @@ TEST(Room14, TheLightBoxLightsItsTokensOnceItsArrowsFollowTheSwallows) {
     player.wait(300ms);
     EXPECT_TRUE(player.has(lightBoxLit));
     EXPECT_EQ(player.frame("puzz7.lit"), 2);
+    player.goTo("bg1");
+    EXPECT_EQ(player.frame("lightbox"), 2);
 }
 
 TEST(Room14, EitherDoorTakesTheKeyAndEitherHandleEndsTheRoomOnTime) {
