@@ -13,14 +13,14 @@ using display::numbered;
 
 /// Most views are the same hut from nearer or farther, so each keeps all of it up to date.
 Step refreshHut() {
-    return {hideOnce(!Condition(use(2)), "paper"),
+    return {hideOnce(!Condition(sheetOnEasel), "paper"),
             pictureOf(RationTin),
             pictureOf(Satchel),
             forEach(firstTube, lastTube, [](int tube) { return pictureOfPiece(SampleTubes, tube); }),
-            when(open(1), showFrame("earth", 3)),
-            when(open(2), showFrame("puz", 2)),
-            when(open(3), showFrame("cup", 2)),
-            when(open(4), showFrame("cup1", 2))};
+            when(globeOpen, showFrame("earth", 3)),
+            when(compassCupboardOpen, showFrame("puz", 2)),
+            when(paintBoxOpen, showFrame("cup", 2)),
+            when(signalLockerOpen, showFrame("cup1", 2))};
 }
 
 View ofHut(std::string label, Step script = {}, std::string back = "bg1") {
@@ -29,7 +29,7 @@ View ofHut(std::string label, Step script = {}, std::string back = "bg1") {
 
 Step desk() {
     return {forEach(firstTube, lastTube, [](int tube) { return piece(SampleTubes, tube); }), pickup(Satchel),
-            linkUntil("zss3", "zoom11", open(3)), link("zss31", "zoom16")};
+            linkUntil("zss3", "zoom11", paintBoxOpen), link("zss31", "zoom16")};
 }
 
 std::vector<View> views() {
@@ -37,19 +37,19 @@ std::vector<View> views() {
         {.label = "bg1",
          .script = refreshHut(),
          .hits = {"zoom1", "zoom2", "zoom3", "zoom5", "zoom8", "zoom10", "zoom20", "zoom23"}},
-        ofHut("zoom1", pickup(RationTin)),                   // the provisions
-        ofHut("zoom2"),                                      // the stove
-        ofHut("zoom3"),                                      // the rubbing board
-        ofHut("zoom5", linkUntil("zss2", "zoom7", open(1))), // the globe
-        ofHut("zoom8"),                                      // the route compass
+        ofHut("zoom1", pickup(RationTin)),                     // the provisions
+        ofHut("zoom2"),                                        // the stove
+        ofHut("zoom3"),                                        // the rubbing board
+        ofHut("zoom5", linkUntil("zss2", "zoom7", globeOpen)), // the globe
+        ofHut("zoom8"),                                        // the route compass
         ofHut("zoom10", desk()),
-        ofHut("zoom16", {target(2), hideOnce(use(2), "hitstobj2")}, "zoom10"), // the easel
-        ofHut("zoom20", linkUntil("zss4", "zoom22", open(4))),                 // the signal locker
-        ofHut("zoom23"),                                                       // the door
+        ofHut("zoom16", {target(2), hideOnce(sheetOnEasel, "hitstobj2")}, "zoom10"), // the easel
+        ofHut("zoom20", linkUntil("zss4", "zoom22", signalLockerOpen)),              // the signal locker
+        ofHut("zoom23"),                                                             // the door
         {"zoom4", "zoom3"},
-        {"zoom7", "zoom5", when(use(1), hide("frost"))},
+        {"zoom7", "zoom5", when(boardRubbed, hide("frost"))},
         {"zoom11", "zoom10"},
-        {"zoom19", "zoom16", set(open(11))},
+        {"zoom19", "zoom16", set(writingRead)},
         {"zoom22", "zoom20"},
         {"zoom24", "zoom23", complete()},
     };
@@ -60,7 +60,7 @@ std::vector<Panel> panels() {
         {.object = Satchel, .usedUp = th(Logbook)},
         {.object = Logbook, .usedUp = th(BlankSheet)},
         {.object = Envelope, .usedUp = th(Map)},
-        {.object = Map, .onClose = when(open(6), showFrame("panel4_mc.map1", 2))},
+        {.object = Map, .onClose = when(mapUnfolded, showFrame("panel4_mc.map1", 2))},
         {.object = RationTin, .usedUp = th(Matches)},
         {.object = SampleTubes, .opensWhen = Flag{"gvarr"}},
         {.object = MapCase, .number = 7, .usedUp = th(Envelope)},
@@ -68,7 +68,7 @@ std::vector<Panel> panels() {
 }
 
 Condition allTubesTested() {
-    return Condition(use(6)) && use(7) && use(8) && use(9);
+    return Condition(tubeTested(1)) && tubeTested(2) && tubeTested(3) && tubeTested(4);
 }
 
 /// The bottle is out of the bar while it pours, and empty after the fourth tube.
@@ -76,7 +76,7 @@ UseRule testTube(int tube) {
     const int target = tube + 5;
     return {.object = Reagent,
             .target = target,
-            .sets = use(target),
+            .sets = tubeTested(tube),
             .effect = {showFrame(numbered("panel6_mc.c", tube), 2), hide(numbered("panel6_mc.hitstobj", target)),
                        when(allTubesTested(), {freeobject(Reagent), interstitial()})},
             .fate = Fate::Lent};
@@ -84,11 +84,11 @@ UseRule testTube(int tube) {
 
 std::vector<UseRule> useRules() {
     return {
-        {.object = Charcoal, .target = 1, .sets = use(1), .effect = showFrame("place1", 2)},
-        {.object = BlankSheet, .target = 2, .sets = use(2), .effect = {hide("hitstobj2"), show("paper")}},
-        {.object = Brush, .target = 3, .sets = use(3), .effect = {showFrame("paper", 2), interstitial()}},
-        {.object = DoorKey, .target = 4, .sets = use(4), .effect = {hideBack(), showFrame("place2", 2)}},
-        {.object = Matches, .target = 5, .sets = use(5), .effect = showFrame("place3", 3)},
+        {.object = Charcoal, .target = 1, .sets = boardRubbed, .effect = showFrame("place1", 2)},
+        {.object = BlankSheet, .target = 2, .sets = sheetOnEasel, .effect = {hide("hitstobj2"), show("paper")}},
+        {.object = Brush, .target = 3, .sets = sheetBrushed, .effect = {showFrame("paper", 2), interstitial()}},
+        {.object = DoorKey, .target = 4, .sets = doorUnlocked, .effect = {hideBack(), showFrame("place2", 2)}},
+        {.object = Matches, .target = 5, .sets = stoveLit, .effect = showFrame("place3", 3)},
         testTube(1),
         testTube(2),
         testTube(3),
@@ -99,8 +99,8 @@ std::vector<UseRule> useRules() {
 /// Two locks take away the thing that gave their answer.
 std::vector<FreeRule> freeRules() {
     return {
-        {.operation = 1, .object = Map, .when = open(2), .guard = fr(7)},
-        {.operation = 2, .object = SampleTubes, .when = open(3), .guard = fr(8)},
+        {.operation = 1, .object = Map, .when = compassCupboardOpen, .guard = mapFreed},
+        {.operation = 2, .object = SampleTubes, .when = paintBoxOpen, .guard = tubesFreed},
     };
 }
 
@@ -128,7 +128,7 @@ Step wrapping(Object outer, std::string hotSpot, Object inner) {
 }
 
 Step routeMap() {
-    return {movesOn({.hotSpot = "zs4", .sets = open(6), .forGood = false}),
+    return {movesOn({.hotSpot = "zs4", .sets = mapUnfolded, .forGood = false}),
             lookFrame(Map, 2, onClick("zs43", showFrame(3)))};
 }
 
@@ -138,22 +138,22 @@ Step rationTin() {
 }
 
 Step stove() {
-    return {movesOn({.hotSpot = "zs3", .sets = open(8)}), onFrame(2, {target(5), when(use(5), showFrame(4))}),
+    return {movesOn({.hotSpot = "zs3", .sets = stoveOpen}), onFrame(2, {target(5), when(stoveLit, showFrame(4))}),
             stepping({.from = 3, .to = 4, .blocker = std::nullopt}), onFrame(4, pickup(Charcoal))};
 }
 
 /// Each stroke of the brush brings out more of the wax writing.
 Step paper() {
-    return {
-        onFrame(1, {target(3), when(use(3), showFrame(2)), when(cl(1), showFrame(3)), when(cl(2), showFrame(4))}),
-        movesOn({.hotSpot = "zss71", .sets = cl(1), .from = 2, .to = 3, .forGood = false}),
-        movesOn({.hotSpot = "zss71", .sets = cl(2), .from = 3, .to = 4, .forGood = false}),
-        onFrame(4, link("zss75", "zoom19"))};
+    return {onFrame(1, {target(3), when(sheetBrushed, showFrame(2)), when(secondStroke, showFrame(3)),
+                        when(thirdStroke, showFrame(4))}),
+            movesOn({.hotSpot = "zss71", .sets = secondStroke, .from = 2, .to = 3, .forGood = false}),
+            movesOn({.hotSpot = "zss71", .sets = thirdStroke, .from = 3, .to = 4, .forGood = false}),
+            onFrame(4, link("zss75", "zoom19"))};
 }
 
 /// Unlocked, it is still frozen fast and takes five shoves.
 Step door() {
-    return {onFrame(1, target(4)), openOnce(use(4), 7), onFrame(2, onClick("ft", nextFrame())),
+    return {onFrame(1, target(4)), openOnce(doorUnlocked, 7), onFrame(2, onClick("ft", nextFrame())),
             onFrame(7, {show("/back_btn"), link("ft1", "zoom24")})};
 }
 
@@ -164,11 +164,11 @@ Behaviours behaviours() {
         {"PaintBox", onFrame(2, pickup(Brush))},
         {"SignalLocker", onFrame(2, pickup(DoorKey))},
         {"RubbingBoard",
-         container({.target = 1, .opened = use(1), .offers = link("zss11", "zoom4"), .steps = {.to = 7}})},
+         container({.target = 1, .opened = boardRubbed, .offers = link("zss11", "zoom4"), .steps = {.to = 7}})},
         {"Stove", stove()},
         {"Paper", paper()},
         {"Door", door()},
-        {"DoorPicture", openOnce(use(4), 7)},
+        {"DoorPicture", openOnce(doorUnlocked, 7)},
 
         {"Satchel", wrapping(Satchel, "zs1", Logbook)},
         {"Logbook", wrapping(Logbook, "zs2", BlankSheet)},
@@ -183,17 +183,18 @@ Behaviours behaviours() {
         {"Tube4", reaction(4, 5)},
 
         {"solu1i", tileSwap({.tiles = 12}, {.start = 0ms,
-                                            .gate = use(1),
+                                            .gate = boardRubbed,
                                             .delay = 700ms,
-                                            .solved = {set(open(1)), goToView("zoom5"), interstitial()}})},
-        {"solu2i", routeCompass({.gate = open(6), .solved = {set(open(2)), freefun(1), showFrame("/puz", 2)}})},
+                                            .solved = {set(globeOpen), goToView("zoom5"), interstitial()}})},
+        {"solu2i", routeCompass({.gate = mapUnfolded,
+                                 .solved = {set(compassCupboardOpen), freefun(1), showFrame("/puz", 2)}})},
         {"solu3i", dialLock({.goal = {5, 4, 2, 3}, .firstPosition = 2},
                             {.gate = allTubesTested(),
-                             .solved = {set(open(3)), freefun(2), goToView("zoom10"), interstitial()}})},
-        {"solu4i",
-         when(!Condition(open(4)),
-              signalBoard(
-                  {.start = 0ms, .gate = open(11), .solved = {set(open(4)), goToView("zoom20"), interstitial()}}))},
+                             .solved = {set(paintBoxOpen), freefun(2), goToView("zoom10"), interstitial()}})},
+        {"solu4i", when(!Condition(signalLockerOpen),
+                        signalBoard({.start = 0ms,
+                                     .gate = writingRead,
+                                     .solved = {set(signalLockerOpen), goToView("zoom20"), interstitial()}}))},
     };
 }
 

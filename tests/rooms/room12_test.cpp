@@ -8,8 +8,6 @@ namespace {
 
 using namespace rooms::room12;
 using display::numbered;
-using engine::open;
-using engine::use;
 
 constexpr display::Point northEast{100, -100};
 constexpr display::Point west{-100, 0};
@@ -31,12 +29,12 @@ TEST(Room12, TheCompassNeedsTheMapAndBothBearingsEitherWayRound) {
     Player player(12);
     setCompass(player, west, northEast);
     player.wait(1s);
-    EXPECT_FALSE(player.has(open(2)));
+    EXPECT_FALSE(player.has(compassCupboardOpen));
 
-    player.playUntil(open(6));
+    player.playUntil(mapUnfolded);
     setCompass(player, northWest, northEast);
     player.wait(1s);
-    EXPECT_FALSE(player.has(open(2)));
+    EXPECT_FALSE(player.has(compassCupboardOpen));
     point(player, "big.hit", west);
     player.wait(1s);
     EXPECT_TRUE(player.driver.reach("thing10"));
@@ -44,13 +42,13 @@ TEST(Room12, TheCompassNeedsTheMapAndBothBearingsEitherWayRound) {
 
 TEST(Room12, TheCompassOpensEvenIfThePlayerTurnsAwayAtOnce) {
     Player player(12);
-    player.playUntil(open(6));
+    player.playUntil(mapUnfolded);
     setCompass(player, northEast, west);
     player.tap("back_btn");
     player.tap("hit7");
     player.tap("zss4");
     player.wait(1s);
-    EXPECT_TRUE(player.has(open(2)));
+    EXPECT_TRUE(player.has(compassCupboardOpen));
     EXPECT_FALSE(player.holds(Map));
 }
 
@@ -59,14 +57,14 @@ TEST(Room12, TheTilePictureIsRimedOverUntilTheRubbingIsMade) {
     Player player(12);
     player.goTo("zoom7");
     EXPECT_TRUE(player.clip("frost").visible());
-    player.playUntil(use(1));
+    player.playUntil(boardRubbed);
     player.goTo("zoom7");
     EXPECT_FALSE(player.clip("frost").visible());
 }
 
 TEST(Room12, AMapFreedInItsOpenPanelDoesNotComeBack) {
     Player player(12);
-    player.playUntil(open(6));
+    player.playUntil(mapUnfolded);
     setCompass(player, northEast, west);
     player.select(Map);
     player.wait(1s);
@@ -77,7 +75,7 @@ TEST(Room12, AMapFreedInItsOpenPanelDoesNotComeBack) {
 
 TEST(Room12, TheReagentComesBackAfterEachTubeButTheLast) {
     Player player(12);
-    player.playUntil(use(2));
+    player.playUntil(sheetOnEasel);
     player.goTo(SampleTubes);
     for (const int target : {9, 6, 8, 7}) {
         player.useOn(Reagent, numbered("hitstobj", target));
@@ -91,7 +89,7 @@ TEST(Room12, TheReagentComesBackAfterEachTubeButTheLast) {
 
 TEST(Room12, TheSignalBoardTakesAnyOrderOfSignsButNoSignTwice) {
     Player player(12);
-    player.playUntil(open(11));
+    player.playUntil(writingRead);
     player.goTo("zoom22");
     const auto setColumn = [&](int column, int sign) {
         player.turnTo(numbered("solu4i.s", column + 9), sign);
@@ -100,15 +98,15 @@ TEST(Room12, TheSignalBoardTakesAnyOrderOfSignsButNoSignTwice) {
     for (int column = 1; column <= 9; ++column)
         setColumn(column, std::min(column, 8));
     player.wait(1s);
-    EXPECT_FALSE(player.has(open(4)));
+    EXPECT_FALSE(player.has(signalLockerOpen));
     setColumn(9, 9);
     player.wait(1s);
-    EXPECT_TRUE(player.has(open(4)));
+    EXPECT_TRUE(player.has(signalLockerOpen));
 }
 
 TEST(Room12, TheFrozenDoorHoldsThePlayerForFiveShoves) {
     Player player(12);
-    player.playUntil(use(4));
+    player.playUntil(doorUnlocked);
     for (int shove = 0; shove < 5; ++shove) {
         EXPECT_FALSE(player.driver.reach("back_btn"));
         player.tap("ft");

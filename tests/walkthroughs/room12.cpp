@@ -7,9 +7,6 @@ namespace {
 
 using namespace rooms::room12;
 using display::numbered;
-using engine::cl;
-using engine::open;
-using engine::use;
 
 Goal takeTube(int tube) {
     return tapOn("zoom10", numbered("thing", tube), Flag{numbered("g", tube)});
@@ -30,7 +27,7 @@ void hoistFlags(Player& player) {
 }
 
 bool depotIsSeen(Player& player) {
-    return player.has(open(2)) || player.frame("map1") == 3;
+    return player.has(compassCupboardOpen) || player.frame("map1") == 3;
 }
 
 bool isOutside(Player& player) {
@@ -38,7 +35,7 @@ bool isOutside(Player& player) {
 }
 
 bool doorIsOpen(Player& player) {
-    return player.has(use(4)) && (player.status().view != "zoom23" || player.frame("place2") == 7);
+    return player.has(doorUnlocked) && (player.status().view != "zoom23" || player.frame("place2") == 7);
 }
 
 Walkthrough mapHut() {
@@ -54,20 +51,20 @@ Walkthrough mapHut() {
                     take(RationTin, "zoom1"),
                     tapOn(RationTin, "zs5", lookIs(RationTin, 4)),
                     take(Matches, RationTin),
-                    tapOn("zoom2", "place3.zs3", open(8)),
-                    useOn(Matches, "zoom2", 5, use(5)),
+                    tapOn("zoom2", "place3.zs3", stoveOpen),
+                    useOn(Matches, "zoom2", 5, stoveLit),
                     take(Charcoal, "zoom2"),
-                    useOn(Charcoal, "zoom3", 1, use(1)),
-                    visit("zoom4", [](Player& p) { return p.has(open(1)) || p.status().view == "zoom4"; }),
-                    sortTiles("zoom7", "solu1i", inOrder(12), open(1)),
+                    useOn(Charcoal, "zoom3", 1, boardRubbed),
+                    visit("zoom4", [](Player& p) { return p.has(globeOpen) || p.status().view == "zoom4"; }),
+                    sortTiles("zoom7", "solu1i", inOrder(12), globeOpen),
                     take(MapCase, "zoom5"),
                     tapOn(MapCase, "zs6", lookIs(MapCase, 2)),
                     take(Envelope, MapCase),
                     tapOn(Envelope, "panel3_mc.Envelope.zs3", lookIs(Envelope, 2)),
                     take(Map, Envelope),
-                    tapOn(Map, "zs4", open(6)),
+                    tapOn(Map, "zs4", mapUnfolded),
                     tapOn(Map, "zs43", depotIsSeen),
-                    {open(2), "zoom8", setCompass},
+                    {compassCupboardOpen, "zoom8", setCompass},
                     take(Reagent, "zoom8"),
                     take(Satchel, "zoom10"),
                     takeTube(16),
@@ -78,19 +75,19 @@ Walkthrough mapHut() {
                     take(Logbook, Satchel),
                     tapOn(Logbook, "zs2", lookIs(Logbook, 2)),
                     take(BlankSheet, Logbook),
-                    useOn(BlankSheet, "zoom16", 2, use(2)),
-                    useOn(Reagent, SampleTubes, 6, use(6)),
-                    useOn(Reagent, SampleTubes, 7, use(7)),
-                    useOn(Reagent, SampleTubes, 8, use(8)),
-                    useOn(Reagent, SampleTubes, 9, use(9)),
-                    setDials("zoom11", "solu3i", {5, 4, 2, 3}, open(3)),
+                    useOn(BlankSheet, "zoom16", 2, sheetOnEasel),
+                    useOn(Reagent, SampleTubes, 6, tubeTested(1)),
+                    useOn(Reagent, SampleTubes, 7, tubeTested(2)),
+                    useOn(Reagent, SampleTubes, 8, tubeTested(3)),
+                    useOn(Reagent, SampleTubes, 9, tubeTested(4)),
+                    setDials("zoom11", "solu3i", {5, 4, 2, 3}, paintBoxOpen),
                     take(Brush, "zoom10"),
-                    useOn(Brush, "zoom16", 3, use(3)),
-                    tapOn("zoom16", "zss71", cl(2)),
-                    visit("zoom19", open(11)),
-                    {open(4), "zoom22", hoistFlags},
+                    useOn(Brush, "zoom16", 3, sheetBrushed),
+                    tapOn("zoom16", "zss71", thirdStroke),
+                    visit("zoom19", writingRead),
+                    {signalLockerOpen, "zoom22", hoistFlags},
                     take(DoorKey, "zoom20"),
-                    useOn(DoorKey, "zoom23", 4, use(4)),
+                    useOn(DoorKey, "zoom23", 4, doorUnlocked),
                     tapOn("zoom23", "ft", doorIsOpen),
                     tapOn("zoom23", "ft1", isOutside),
                 },
