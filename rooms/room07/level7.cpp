@@ -11,12 +11,6 @@ namespace {
 using namespace engine;
 using display::numbered;
 
-constexpr Family gap{"gap"};
-const Flag steleSeen = gap(1);
-const Flag lampLit = gap(2);
-const Flag rubbingUnfolded = gap(7);
-const Flag casketOpen = gap(8);
-
 /// Sockets 1 to 4 are targets 4 to 7, and the scarab fits only the third.
 constexpr int rightSocket = 3;
 
@@ -28,43 +22,43 @@ int socketTarget(int socket) {
 View ofHut(std::string label, Step script = {}) {
     return {.label = std::move(label),
             .back = "bg1",
-            .script = {when(open(1), showFrame("tab1", 2)), when(use(2), showFrame("tab2", 2)),
-                       when(use(6), showFrame("tab3", 2)), when(open(3), showFrame("tab4", 2)),
-                       when(use(1), showFrame("cot", 4)), when(th(SunDisc), showFrame("cot", 5)),
-                       when(use(3), showFrame("light", 2)),
+            .script = {when(stepLockOpen, showFrame("tab1", 2)), when(sunDiscFitted, showFrame("tab2", 2)),
+                       when(scarabFitted, showFrame("tab3", 2)), when(potLockOpen, showFrame("tab4", 2)),
+                       when(cotCut, showFrame("cot", 4)), when(th(SunDisc), showFrame("cot", 5)),
+                       when(bulbFitted, showFrame("light", 2)),
                        when(lampLit, {showFrame("light", 3), showFrame("bag", 2)}),
-                       when(open(2), showFrame("?bag.box", 2)), when(open(4), showFrame("sop", 2)),
+                       when(boxOpen, showFrame("?bag.box", 2)), when(trunkOpen, showFrame("sop", 2)),
                        pictureOf(Postcard), std::move(script)}};
 }
 
 std::vector<View> views() {
     return {
         {.label = "bg1",
-         .script = ofHut("bg1", when(use(9), {blockForGood(Blocker::Panel), showFrame("door", 6)})).script,
+         .script = ofHut("bg1", when(doorUnlocked, {blockForGood(Blocker::Panel), showFrame("door", 6)})).script,
          .hits = {"zoom1", "zoom2", "zoom5", "zoom17", "zoom7", "zoom18", "zoom15", "zoom14", "zoom12", "zoom13",
                   "zoom22"}},
         ofHut("zoom1", set(steleSeen)),
         // The finds chest, and the locks of its four drawers.
-        ofHut("zoom2", {linkUntil("ccc1", "zoom3", open(1)), linkUntil("ccc2", "zoom6", use(2)),
-                        linkUntil("ccc3", "zoom4", use(6)), linkUntil("ccc4", "zoom16", open(3))}),
+        ofHut("zoom2", {linkUntil("ccc1", "zoom3", stepLockOpen), linkUntil("ccc2", "zoom6", sunDiscFitted),
+                        linkUntil("ccc3", "zoom4", scarabFitted), linkUntil("ccc4", "zoom16", potLockOpen)}),
         {"zoom3", "zoom2"},
-        {"zoom6", "zoom2", {targetUntilUsed(2), when(use(2), showFrame("butt", 2))}},
+        {"zoom6", "zoom2", {targetUntilUsed(2), when(sunDiscFitted, showFrame("butt", 2))}},
         {"zoom4", "zoom2", forEach(socketTarget(1), socketTarget(4), targetUntilUsed)},
         {"zoom16", "zoom2"},
         ofHut("zoom5", targetUntilUsed(1)), // the cot
         ofHut("zoom7", targetUntilUsed(3)), // the lamp and the bag
         {"zoom9",
          "bg1",
-         {linkUntil("ccc6", "zoom10", open(2)), when(open(2), showFrame("box", 2)),
-          when(open(4), showFrame("sop", 2))}},
+         {linkUntil("ccc6", "zoom10", boxOpen), when(boxOpen, showFrame("box", 2)),
+          when(trunkOpen, showFrame("sop", 2))}},
         {"zoom10", "bg1"},
         // The four painted pots.
-        ofHut("zoom12", set(gap(3))),
-        ofHut("zoom13", set(gap(4))),
-        ofHut("zoom14", set(gap(5))),
-        ofHut("zoom15", set(gap(6))),
+        ofHut("zoom12", set(potSeen(1))),
+        ofHut("zoom13", set(potSeen(2))),
+        ofHut("zoom14", set(potSeen(3))),
+        ofHut("zoom15", set(potSeen(4))),
         ofHut("zoom17", pickup(Postcard)),
-        ofHut("zoom18", linkUntil("ccc5", "zoom19", open(4))), // the trunk
+        ofHut("zoom18", linkUntil("ccc5", "zoom19", trunkOpen)), // the trunk
         {"zoom19", "zoom18"},
         ofHut("zoom22", targetUntilUsed(9)), // the door
     };
@@ -112,15 +106,15 @@ std::vector<UseRule> useRules() {
             trySocket(4),
             {.object = AnkhKey,
              .target = 8,
-             .sets = use(8),
+             .sets = casketUnlocked,
              .effect = {showFrame("panel5.obj5", 2), hide("panel5.hitstobj8")}},
             doorKey()};
 }
 
 std::vector<FreeRule> freeRules() {
     return {
-        {.operation = 2, .object = Rubbing, .when = open(2), .guard = fr(2)},
-        {.operation = 4, .object = Postcard, .when = open(4), .guard = fr(4)},
+        {.operation = 2, .object = Rubbing, .when = boxOpen, .guard = rubbingFreed},
+        {.operation = 4, .object = Postcard, .when = trunkOpen, .guard = postcardFreed},
     };
 }
 
@@ -168,13 +162,13 @@ Behaviours behaviours() {
         {"Rubbing", {lookSwitch(Rubbing, "pv"), onFrame(2, set(rubbingUnfolded))}},
         {"Postcard", onFrame(1, onClick("df", showFrame(2)))},
 
-        {"bpuz1", dialLock({.goal = {3, 4, 2, 1}}, lock(steleSeen, {set(open(1)), goToView("zoom2")}))},
+        {"bpuz1", dialLock({.goal = {3, 4, 2, 1}}, lock(steleSeen, {set(stepLockOpen), goToView("zoom2")}))},
         {"bpuz2", windowGrid({5, 2, 5, 3, 4, 3, 5, 2, 5, 3, 4, 3},
-                             lock(rubbingUnfolded, {set(open(2)), freefun(2), goToView("zoom9")}))},
-        {"bpuz3", dialLock({.goal = {4, 1, 3, 2}},
-                           lock(gap(3) && gap(4) && gap(5) && gap(6), {set(open(3)), goToView("zoom2")}))},
+                             lock(rubbingUnfolded, {set(boxOpen), freefun(2), goToView("zoom9")}))},
+        {"bpuz3", dialLock({.goal = {4, 1, 3, 2}}, lock(potSeen(1) && potSeen(2) && potSeen(3) && potSeen(4),
+                                                        {set(potLockOpen), goToView("zoom2")}))},
         {"bpuz4",
-         dialLock({.goal = {1, 2, 3, 4}}, lock(th(Postcard), {set(open(4)), freefun(4), goToView("zoom18")}))},
+         dialLock({.goal = {1, 2, 3, 4}}, lock(th(Postcard), {set(trunkOpen), freefun(4), goToView("zoom18")}))},
     };
 }
 
@@ -191,7 +185,7 @@ engine::RoomDefinition level7() {
             .useRules = useRules(),
             .freeRules = freeRules(),
             .behaviours = behaviours(),
-            .finished = use(9)};
+            .finished = doorUnlocked};
 }
 
 } // namespace tallowby::rooms

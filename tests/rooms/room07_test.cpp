@@ -12,19 +12,17 @@ namespace tallowby::test {
 namespace {
 
 using namespace rooms::room07;
-using engine::open;
-using engine::use;
 
 TEST(Room7, ThePotLockRefusesItsAnswerWhileOnePotIsUnseen) {
     Player player(7);
     for (const char* pot : {"zoom12", "zoom13", "zoom14"})
         player.goTo(pot);
-    const Goal lock = setDials("zoom16", "bpuz3", {4, 1, 3, 2}, open(3));
+    const Goal lock = setDials("zoom16", "bpuz3", {4, 1, 3, 2}, potLockOpen);
     for (const bool allSeen : {false, true}) {
         player.goTo(lock.place);
         lock.act(player);
         player.wait(100ms);
-        EXPECT_EQ(player.has(open(3)), allSeen);
+        EXPECT_EQ(player.has(potLockOpen), allSeen);
         player.goTo("zoom15");
     }
 }
@@ -59,12 +57,12 @@ TEST(Room7, TheDoorHidesTheOptionsAtOnceAndEndsTheRoomTwoSecondsLater) {
 
 TEST(Room7, WhatTheDrawersAndTheCotOfferCanBeTakenFromTheMainView) {
     Player player(7);
-    player.playUntil(open(1));
+    player.playUntil(stepLockOpen);
     player.goTo("bg1");
     player.tap("tab1.thing1");
     EXPECT_TRUE(player.holds(Shears));
 
-    player.playUntil(use(1));
+    player.playUntil(cotCut);
     player.goTo("bg1");
     player.tap("cot.thing2");
     EXPECT_TRUE(player.holds(SunDisc));
@@ -73,9 +71,9 @@ TEST(Room7, WhatTheDrawersAndTheCotOfferCanBeTakenFromTheMainView) {
 
 TEST(Room7, TheBagShowsTheTrunkBehindItOpenOnceItsLockIsSolved) {
     Player player(7);
-    player.playUntil(open(2));
+    player.playUntil(boxOpen);
     EXPECT_EQ(player.frame("sop"), 1);
-    player.playUntil(open(4));
+    player.playUntil(trunkOpen);
     player.goTo("zoom9");
     EXPECT_EQ(player.frame("sop"), 2);
     EXPECT_FALSE(player.driver.reach("sop.thing7"));

@@ -6,10 +6,6 @@ namespace tallowby::test {
 namespace {
 
 using namespace rooms::room07;
-using engine::open;
-using engine::use;
-
-constexpr engine::Family gap{"gap"};
 
 void setWindows(Player& player) {
     for (const int button : {4, 7, 12, 13, 18, 21, 28, 31, 36, 37, 42, 45})
@@ -19,7 +15,7 @@ void setWindows(Player& player) {
 
 Walkthrough digHut() {
     const Done postcardTurned = [](Player& player) {
-        return player.frame("panel9.Postcard") == 2 || player.has(open(4));
+        return player.frame("panel9.Postcard") == 2 || player.has(trunkOpen);
     };
     return {.room = rooms::definitionOf(7),
             .routes = {{"zoom3", "zoom2", "ccc1"},
@@ -31,33 +27,33 @@ Walkthrough digHut() {
                        {"zoom10", "zoom9", "ccc6"}},
             .goals =
                 {
-                    visit("zoom1", gap(1)),
-                    setDials("zoom3", "bpuz1", {3, 4, 2, 1}, open(1)),
+                    visit("zoom1", steleSeen),
+                    setDials("zoom3", "bpuz1", {3, 4, 2, 1}, stepLockOpen),
                     take(Shears, "zoom2"),
-                    useOn(Shears, "zoom5", 1, use(1)),
+                    useOn(Shears, "zoom5", 1, cotCut),
                     take(SunDisc, "zoom5"),
-                    useOn(SunDisc, "zoom6", 2, use(2)),
+                    useOn(SunDisc, "zoom6", 2, sunDiscFitted),
                     take(Bulb, "zoom2"),
-                    useOn(Bulb, "zoom7", 3, use(3)),
-                    tapOn("zoom7", "bt", gap(2)),
-                    visit("zoom12", gap(3)),
-                    visit("zoom13", gap(4)),
-                    visit("zoom14", gap(5)),
-                    visit("zoom15", gap(6)),
-                    setDials("zoom16", "bpuz3", {4, 1, 3, 2}, open(3)),
+                    useOn(Bulb, "zoom7", 3, bulbFitted),
+                    tapOn("zoom7", "bt", lampLit),
+                    visit("zoom12", potSeen(1)),
+                    visit("zoom13", potSeen(2)),
+                    visit("zoom14", potSeen(3)),
+                    visit("zoom15", potSeen(4)),
+                    setDials("zoom16", "bpuz3", {4, 1, 3, 2}, potLockOpen),
                     take(Rubbing, "zoom2"),
-                    tapOn(Rubbing, "pv", gap(7)),
-                    {open(2), "zoom10", setWindows},
+                    tapOn(Rubbing, "pv", rubbingUnfolded),
+                    {boxOpen, "zoom10", setWindows},
                     take(Scarab, "zoom9"),
-                    useOn(Scarab, "zoom4", 6, use(6)),
+                    useOn(Scarab, "zoom4", 6, scarabFitted),
                     take(Casket, "zoom2"),
                     take(Postcard, "zoom17"),
                     tapOn(Postcard, "df", postcardTurned),
-                    setDials("zoom19", "bpuz4", {1, 2, 3, 4}, open(4)),
+                    setDials("zoom19", "bpuz4", {1, 2, 3, 4}, trunkOpen),
                     take(AnkhKey, "zoom18"),
-                    useOn(AnkhKey, Casket, 8, use(8)),
+                    useOn(AnkhKey, Casket, 8, casketUnlocked),
                     take(DoorKey, Casket),
-                    useOn(DoorKey, "zoom22", 9, use(9)),
+                    useOn(DoorKey, "zoom22", 9, doorUnlocked),
                 },
             .densePuzzles = {"bpuz2"},
             .lentObjects = {Scarab}};
