@@ -41,7 +41,7 @@ Condition allBatteriesIn() {
 }
 
 Condition finished() {
-    return use(29) && keysPressed && use(30);
+    return medallionFitted && keysPressed && doorUnlocked;
 }
 
 Step showCards(const std::string& prefix) {
@@ -60,26 +60,26 @@ Step showBatteries(const std::string& prefix) {
 Step parlour() {
     return {forEach(1, 3, [](int object) { return pickup(object); }),
             forEach(8, 22, [](int object) { return pickup(object); }),
-            when(open(1), showFrame("puzz", 3), when(use(1), showFrame("puzz", 2))),
-            when(open(2), showFrame("tab1", 2)),
-            when(open(6), showFrame("tab2", 2)),
-            when(open(3), showFrame("tab3", 2)),
-            when(open(5), showFrame("tab4", 2)),
-            when(use(2), showFrame("light", 3)),
-            when(use(3), playFrom("hand", 2)),
-            when(use(4), {showFrame("butt", 2), showCards("butt.s")}),
-            when(use(5), showFrame("sofa", 4)),
+            when(posterWhole, showFrame("puzz", 3), when(posterTileFitted, showFrame("puzz", 2))),
+            when(bulbCompartmentOpen, showFrame("tab1", 2)),
+            when(envelopeCompartmentOpen, showFrame("tab2", 2)),
+            when(windingKeyCompartmentOpen, showFrame("tab3", 2)),
+            when(discCompartmentOpen, showFrame("tab4", 2)),
+            when(bulbFitted, showFrame("light", 3)),
+            when(automatonWound, playFrom("hand", 2)),
+            when(cardCaseOpen, {showFrame("butt", 2), showCards("butt.s")}),
+            when(sofaCut, showFrame("sofa", 4)),
             when(th(TriangleToken), showFrame("sofa", 5)),
-            when(open(4), showFrame("sofa.cup1", 2)),
-            when(open(7), showFrame("sofa.cup2", 2)),
+            when(wandCompartmentOpen, showFrame("sofa.cup1", 2)),
+            when(doorKeyCompartmentOpen, showFrame("sofa.cup2", 2)),
             when(hatLifted, showFrame("quil", 2)),
             when(trayOpen, showFrame("cd1.cd", 3)),
-            when(use(6), showFrame("cd1.cd", 6)),
+            when(discInserted, showFrame("cd1.cd", 6)),
             when(televisionOn, showFrame("tv", 2)),
             forEach(1, boxes, [](int box) { return when(use(boxTarget(box)), showFrame(numbered("d", box), 3)); }),
-            when(open(8), showFrame("match1", 2)),
-            when(use(29), showFrame("door", 4)),
-            when(open(9), showFrame("door", 5))};
+            when(pairsMatched, showFrame("match1", 2)),
+            when(medallionFitted, showFrame("door", 4)),
+            when(keypadSolved, showFrame("door", 5))};
 }
 
 View closeUp(std::string label, Step script = {}, std::string back = "bg1") {
@@ -104,9 +104,10 @@ std::vector<View> views() {
         closeUp("zoom26"),
         closeUp("zoom3", targetUntilUsed(1)), // the poster
         // The cabinet, its four locks, and the television, lamp and hand on top of it.
-        closeUp("zoom4", {linkUntil("ccc1", "zoom5", open(2)), linkUntil("ccc2", "zoom6", open(6)),
-                          linkUntil("ccc3", "zoom30", open(3)), linkUntil("ccc4", "zoom31", open(5)),
-                          link("upp", "zoom22")}),
+        closeUp("zoom4", {linkUntil("ccc1", "zoom5", bulbCompartmentOpen),
+                          linkUntil("ccc2", "zoom6", envelopeCompartmentOpen),
+                          linkUntil("ccc3", "zoom30", windingKeyCompartmentOpen),
+                          linkUntil("ccc4", "zoom31", discCompartmentOpen), link("upp", "zoom22")}),
         {"zoom5", "zoom4"},
         {"zoom6", "zoom4"},
         {"zoom30", "zoom4"},
@@ -116,9 +117,9 @@ std::vector<View> views() {
         closeUp("zoom9", targetUntilUsed(3)),
         // The sofa and its two cupboards.
         closeUp("zoom7", targetUntilUsed(5)),
-        closeUp("zoom10", linkUntil("oi", "zoom11", open(4))),
+        closeUp("zoom10", linkUntil("oi", "zoom11", wandCompartmentOpen)),
         {"zoom11", "zoom10"},
-        closeUp("zoom36", linkUntil("oi1", "zoom33", open(7))),
+        closeUp("zoom36", linkUntil("oi1", "zoom33", doorKeyCompartmentOpen)),
         {"zoom33", "zoom36"},
         // The card case.
         closeUp("zoom12", targetUntilUsed(4)),
@@ -130,10 +131,10 @@ std::vector<View> views() {
         closeUp("zoom21", link("ccc5", "zoom27")),
         closeUp("zoom27", forEach(boxTarget(1), boxTarget(boxes), targetUntilUsed), "zoom21"),
         // The pairs board.
-        closeUp("zoom35", linkUntil("pp", "zoom28", open(8))),
+        closeUp("zoom35", linkUntil("pp", "zoom28", pairsMatched)),
         {"zoom28", "zoom35"},
         // The door and its keypad.
-        closeUp("zoom29", {targetUntilUsed(29), when(use(30), showFrame("door", 7))}),
+        closeUp("zoom29", {targetUntilUsed(29), when(doorUnlocked, showFrame("door", 7))}),
         {"zoom34", "bg1"},
     };
 }
@@ -200,9 +201,9 @@ std::vector<UseRule> useRules() {
 
 std::vector<FreeRule> freeRules() {
     return {
-        {.operation = 2, .object = Programme, .when = open(2), .guard = fr(2)},
-        {.operation = 7, .object = Envelope, .when = open(7), .guard = fr(7)},
-        {.operation = 9, .object = SpiritBox, .when = open(9), .guard = fr(9)},
+        {.operation = 2, .object = Programme, .when = bulbCompartmentOpen, .guard = programmeFreed},
+        {.operation = 7, .object = Envelope, .when = doorKeyCompartmentOpen, .guard = envelopeFreed},
+        {.operation = 9, .object = SpiritBox, .when = keypadSolved, .guard = spiritBoxFreed},
     };
 }
 
@@ -274,7 +275,7 @@ Step lock(Goal goal, Flag gate, Step solved) {
 
 /// The ninths are dealt as the poster is shown, so it never shows one ninth nine times before the deal.
 Step posterTiles() {
-    Puzzle tiles = puzzle(0ms, {}, 300ms, {set(open(1)), showFrame("/puzz", 3)});
+    Puzzle tiles = puzzle(0ms, {}, 300ms, {set(posterWhole), showFrame("/puzz", 3)});
     tiles.start = std::nullopt;
     return tileSwap({.tiles = 9}, std::move(tiles));
 }
@@ -308,19 +309,19 @@ Behaviours behaviours() {
         {"SpiritBox", spiritBox()},
 
         {"quil1", posterTiles()},
-        {"quil2", lock({4, 3, 2, 1}, programmeOpen, {set(open(2)), freefun(2), goToView("zoom4")})},
-        {"quil3", lock({7, 5, 3, 9}, lampLit, {set(open(3)), goToView("zoom4")})},
-        {"quil4", lock({18, 9, 19, 8}, use(3), {set(open(4)), goToView("zoom10")})},
-        {"quil5", lock({4, 3, 2, 1}, cardsPlaced, {set(open(5)), goToView("zoom4")})},
-        {"quil6", lock({8, 6, 9, 7}, televisionOn, {set(open(6)), goToView("zoom4")})},
-        {"quil7", lock({6, 4, 7, 9}, envelopeOpen, {set(open(7)), freefun(7), goToView("zoom36")})},
-        {"quil8", memoryGame(record, puzzle(300ms, {}, 900ms, {set(open(8)), goToView("zoom35")}))},
+        {"quil2", lock({4, 3, 2, 1}, programmeOpen, {set(bulbCompartmentOpen), freefun(2), goToView("zoom4")})},
+        {"quil3", lock({7, 5, 3, 9}, lampLit, {set(windingKeyCompartmentOpen), goToView("zoom4")})},
+        {"quil4", lock({18, 9, 19, 8}, automatonWound, {set(wandCompartmentOpen), goToView("zoom10")})},
+        {"quil5", lock({4, 3, 2, 1}, cardsPlaced, {set(discCompartmentOpen), goToView("zoom4")})},
+        {"quil6", lock({8, 6, 9, 7}, televisionOn, {set(envelopeCompartmentOpen), goToView("zoom4")})},
+        {"quil7", lock({6, 4, 7, 9}, envelopeOpen, {set(doorKeyCompartmentOpen), freefun(7), goToView("zoom36")})},
+        {"quil8", memoryGame(record, puzzle(300ms, {}, 900ms, {set(pairsMatched), goToView("zoom35")}))},
         {"quil9", orderedPresses({.buttons = 12,
                                   .order = {1, 2, 3, 4},
                                   .gateAt = OrderedPresses::AtLastPress,
                                   .light = OrderedPresses::ButtonGlows},
                                  puzzle(300ms, switchedOn, 200ms,
-                                        {set(keysPressed), set(open(9)), freefun(9), goToView("zoom29")}))},
+                                        {set(keysPressed), set(keypadSolved), freefun(9), goToView("zoom29")}))},
     };
 }
 

@@ -8,7 +8,6 @@ namespace {
 
 using namespace rooms::room06;
 using display::numbered;
-using engine::open;
 using engine::use;
 
 TEST(Room6, TheDiscPlaysFromTheCabinetViewAndLiftsItsBlocker) {
@@ -32,7 +31,7 @@ TEST(Room6, TheSofasViewTakesTheCardsAndHexagonBesideItAndShowsTheOpenedShutters
     player.tap("thing9");
     EXPECT_TRUE(player.holds(9));
 
-    player.playUntil(open(2));
+    player.playUntil(bulbCompartmentOpen);
     player.goTo("zoom7");
     EXPECT_EQ(player.frame("tab1"), 2);
     EXPECT_TRUE(player.driver.reach("thing5"));
@@ -58,7 +57,7 @@ TEST(Room6, APairFoundJustAfterAMissCanBeFoundAgainAndTheBoardKeepsTheWinningDea
     };
     const auto dealt = faces("quil8.s");
     player.wait(900ms);
-    ASSERT_TRUE(player.has(open(8)));
+    ASSERT_TRUE(player.has(pairsMatched));
     EXPECT_EQ(faces("match1.match2.s"), dealt);
 }
 
@@ -71,7 +70,7 @@ TEST(Room6, SteppingBackRightAfterTheLastPairKeepsTheBoardSolved) {
     }
     player.driver.tap("back_btn");
     player.wait(900ms);
-    EXPECT_TRUE(player.has(open(8)));
+    EXPECT_TRUE(player.has(pairsMatched));
 }
 
 TEST(Room6, TheKeypadWaitsForTheSpiritBoxAndAFifthPressPutsItOut) {
@@ -88,7 +87,7 @@ TEST(Room6, TheKeypadWaitsForTheSpiritBoxAndAFifthPressPutsItOut) {
     for (const int key : inOrder(4))
         player.tap(numbered("quil9.s", key));
     player.wait(200ms);
-    EXPECT_FALSE(player.has(open(9)));
+    EXPECT_FALSE(player.has(keypadSolved));
     EXPECT_EQ(player.frame("quil9.s4"), 2);
     player.tap("quil9.s5");
     for (const int key : inOrder(5))
@@ -97,7 +96,7 @@ TEST(Room6, TheKeypadWaitsForTheSpiritBoxAndAFifthPressPutsItOut) {
 
 TEST(Room6, TheHandSpellsItsWordOverAndOver) {
     Player player(6);
-    player.playUntil(use(3));
+    player.playUntil(automatonWound);
     player.wait(20s);
     const int frame = player.frame("hand");
     player.wait(1s);
@@ -115,7 +114,7 @@ TEST(Room6, TheSpiritBoxShowsItsBatteriesInTheBar) {
 
 TEST(Room6, TheDoorKeyHidesTheOptionsAtOnceAndEndsTheRoom) {
     Player player(6);
-    player.playUntil(open(9));
+    player.playUntil(keypadSolved);
     player.useOn(DoorKey, "hitstobj30");
     const auto took =
         player.timeUntil([&] { return player.hasWon(); }, 3s, [&] { EXPECT_TRUE(player.driver.taps().empty()); });

@@ -68,22 +68,25 @@ std::vector<Goal> goals() {
         for (const int object : objects)
             then({take(object, view)});
 
-    then({useOn(PosterTile, "zoom3", 1, use(1)), sortTiles("zoom3", "quil1", inOrder(9), open(1)),
+    then({useOn(PosterTile, "zoom3", 1, posterTileFitted), sortTiles("zoom3", "quil1", inOrder(9), posterWhole),
           take(Programme, "zoom3"), tapOn(Programme, "panel4.Programme.pb", gap(3)),
-          setDials("zoom5", "quil2", {4, 3, 2, 1}, open(2)), take(Bulb, "zoom4"), useOn(Bulb, "zoom32", 2, use(2)),
-          setDials("zoom30", "quil3", {7, 5, 3, 9}, open(3)), take(WindingKey, "zoom4"),
-          useOn(WindingKey, "zoom9", 3, use(3)), setDials("zoom11", "quil4", {18, 9, 19, 8}, open(4)),
-          take(Wand, "zoom10"), useOn(Wand, "zoom12", 4, use(4))});
+          setDials("zoom5", "quil2", {4, 3, 2, 1}, bulbCompartmentOpen), take(Bulb, "zoom4"),
+          useOn(Bulb, "zoom32", 2, bulbFitted),
+          setDials("zoom30", "quil3", {7, 5, 3, 9}, windingKeyCompartmentOpen), take(WindingKey, "zoom4"),
+          useOn(WindingKey, "zoom9", 3, automatonWound),
+          setDials("zoom11", "quil4", {18, 9, 19, 8}, wandCompartmentOpen), take(Wand, "zoom10"),
+          useOn(Wand, "zoom12", 4, cardCaseOpen)});
     for (int slot = 1; const int card : cards) {
         const int target = cardTarget(slot++);
         then({useOn(card, "zoom14", target, use(target))});
     }
-    then({setDials("zoom31", "quil5", {4, 3, 2, 1}, open(5)), take(Disc, "zoom4"), tapOn("zoom22", "ccd", gap(16)),
-          useOn(Disc, "zoom22", 6, use(6)), visit("zoom22", gap(2)),
-          setDials("zoom6", "quil6", {8, 6, 9, 7}, open(6)), take(Envelope, "zoom4"), take(SpiritBox, "zoom4"),
-          tapOn(Envelope, "panel30.Envelope.pb", gap(6)), setDials("zoom33", "quil7", {6, 4, 7, 9}, open(7)),
-          take(DoorKey, "zoom36"), useOn(Dagger, "zoom7", 5, use(5)), take(TriangleToken, "zoom7"),
-          tapOn("zoom20", "pil", gap(1)), take(CrescentToken, "zoom20")});
+    then({setDials("zoom31", "quil5", {4, 3, 2, 1}, discCompartmentOpen), take(Disc, "zoom4"),
+          tapOn("zoom22", "ccd", gap(16)), useOn(Disc, "zoom22", 6, discInserted), visit("zoom22", gap(2)),
+          setDials("zoom6", "quil6", {8, 6, 9, 7}, envelopeCompartmentOpen), take(Envelope, "zoom4"),
+          take(SpiritBox, "zoom4"), tapOn(Envelope, "panel30.Envelope.pb", gap(6)),
+          setDials("zoom33", "quil7", {6, 4, 7, 9}, doorKeyCompartmentOpen), take(DoorKey, "zoom36"),
+          useOn(Dagger, "zoom7", 5, sofaCut), take(TriangleToken, "zoom7"), tapOn("zoom20", "pil", gap(1)),
+          take(CrescentToken, "zoom20")});
     for (int box = 1; const Object token : tokens) {
         then({useOn(token, "zoom27", boxTarget(box), use(boxTarget(box))),
               tapOn("zoom27", numbered("thingss", batteryPiece(box)), gathered(batteryPiece(box)))});
@@ -93,11 +96,11 @@ std::vector<Goal> goals() {
     for (int target = batteryTarget(1); target <= batteryTarget(4); ++target)
         then({useOn(Batteries, SpiritBox, target, use(target))});
     then({tapOn(SpiritBox, "pkl1", gap(5)),
-          {open(8), "zoom28", matchPairs},
+          {pairsMatched, "zoom28", matchPairs},
           take(Medallion, "zoom35"),
-          useOn(Medallion, "zoom29", 29, use(29)),
-          {open(9), "zoom34", pressKeys},
-          useOn(DoorKey, "zoom29", 30, use(30))});
+          useOn(Medallion, "zoom29", 29, medallionFitted),
+          {keypadSolved, "zoom34", pressKeys},
+          useOn(DoorKey, "zoom29", 30, doorUnlocked)});
     return all;
 }
 
