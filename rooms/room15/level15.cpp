@@ -16,12 +16,12 @@ Step cabin() {
             pictureOf(Mould),
             pictureOf(Slab),
             pictureOf(LeadShot),
-            when(open(1), showFrame("cup1", 2)),
-            when(use(1), showFrame("loc", 5)),
-            when(open(2), showFrame("cup2", 2)),
-            when(open(3), showFrame("bagg", 2)),
-            when(open(4), showFrame("rock", 2)),
-            when(open(8), showFrame("box", 2))};
+            when(cabinetOpen, showFrame("cup1", 2)),
+            when(safeUnlocked, showFrame("loc", 5)),
+            when(benchOpen, showFrame("cup2", 2)),
+            when(bagOpen, showFrame("bagg", 2)),
+            when(boulderBlasted, showFrame("rock", 2)),
+            when(exploderArmed, showFrame("box", 2))};
 }
 
 View ofCabin(std::string label, Step script = {}) {
@@ -37,26 +37,26 @@ Step aftermath() {
 std::vector<View> views() {
     return {
         {.label = "bg1",
-         .script = {cabin(), when(open(11), aftermath())},
+         .script = {cabin(), when(exploderFired, aftermath())},
          .hits = {"zoom3", "zoom5", "zoom8", "zoom9", "zoom15", "zoom20", "zoom29", "zoom32", "zoom40", "zoom41",
                   "zoom43", "zoom44"}},
-        ofCabin("zoom3", pickup(Deed)),                           // the notice board
-        ofCabin("zoom5", linkUntil("zss1", "zoom6", open(1))),    // the wall cabinet
-        ofCabin("zoom8", pickup(Mould)),                          // the furnace
-        ofCabin("zoom9", pickup(LeadShot)),                       // the barrel
-        ofCabin("zoom15", linkUntil("zss2", "zoom17", use(1))),   // the safe
-        ofCabin("zoom20", linkUntil("zss3", "zoom22", open(2))),  // the bench
-        ofCabin("zoom29", pickup(Slab)),                          // the window sill
-        ofCabin("zoom32", linkUntil("zss4", "zoom36", open(3))),  // the bag
-        ofCabin("zoom40"),                                        // the boulder
-        ofCabin("zoom41"),                                        // the slide viewer
-        ofCabin("zoom43", linkUntil("zss41", "zoom46", open(8))), // the exploder
-        ofCabin("zoom44", when(open(11), goToView("zoom45"))),    // the door
+        ofCabin("zoom3", pickup(Deed)),                                 // the notice board
+        ofCabin("zoom5", linkUntil("zss1", "zoom6", cabinetOpen)),      // the wall cabinet
+        ofCabin("zoom8", pickup(Mould)),                                // the furnace
+        ofCabin("zoom9", pickup(LeadShot)),                             // the barrel
+        ofCabin("zoom15", linkUntil("zss2", "zoom17", safeUnlocked)),   // the safe
+        ofCabin("zoom20", linkUntil("zss3", "zoom22", benchOpen)),      // the bench
+        ofCabin("zoom29", pickup(Slab)),                                // the window sill
+        ofCabin("zoom32", linkUntil("zss4", "zoom36", bagOpen)),        // the bag
+        ofCabin("zoom40"),                                              // the boulder
+        ofCabin("zoom41"),                                              // the slide viewer
+        ofCabin("zoom43", linkUntil("zss41", "zoom46", exploderArmed)), // the exploder
+        ofCabin("zoom44", when(exploderFired, goToView("zoom45"))),     // the door
         {"zoom6", "zoom5"},
         {"zoom17", "zoom15"},
         {"zoom22", "zoom20"},
         {"zoom36", "zoom32"},
-        {"zoom42", "zoom41", set(cl(7))},
+        {"zoom42", "zoom41", set(slideSeen)},
         {"zoom46", "zoom43"},
         {.label = "zoom45", .script = complete()},
     };
@@ -73,45 +73,45 @@ std::vector<Panel> panels() {
 
 std::vector<UseRule> useRules() {
     return {
-        {.object = CastKey, .target = 1, .sets = use(1), .effect = showFrame("place1", 2)},
+        {.object = CastKey, .target = 1, .sets = safeUnlocked, .effect = showFrame("place1", 2)},
         {.object = Crank,
          .target = 2,
-         .sets = use(2),
+         .sets = crankFitted,
          .effect = {hide("pla.hitstobj2"), showFrame("pla.place2", 2)}},
-        {.object = Slide, .target = 3, .sets = use(3), .effect = showFrame("pla", 3), .fate = Fate::Lent},
-        {.object = LeadShot, .target = 4, .sets = use(4), .effect = showFrame("panel2.objj", 2)},
+        {.object = Slide, .target = 3, .sets = slideInViewer, .effect = showFrame("pla", 3), .fate = Fate::Lent},
+        {.object = LeadShot, .target = 4, .sets = mouldFilled, .effect = showFrame("panel2.objj", 2)},
         {.object = Blowlamp,
          .target = 4,
-         .when = use(4),
+         .when = mouldFilled,
          .effect = {hide("panel2.hitstobj4"), showFrame("panel2.objj", 3)}},
-        {.object = Acid, .target = 5, .sets = use(5), .effect = showFrame("panel5.objj", 4)},
+        {.object = Acid, .target = 5, .sets = acidPoured, .effect = showFrame("panel5.objj", 4)},
     };
 }
 
 /// Each lock takes away the thing that gave its answer.
 std::vector<FreeRule> freeRules() {
     return {
-        {.operation = 1, .object = Deed, .when = open(1), .guard = fr(5)},
-        {.operation = 2, .object = Notebook, .guard = fr(4)},
-        {.operation = 3, .object = Slab, .guard = fr(11)},
-        {.operation = 4, .object = BlastingPlan, .when = open(4), .guard = fr(6)},
-        {.operation = 5, .object = Slide, .when = open(8), .guard = fr(8)},
+        {.operation = 1, .object = Deed, .when = cabinetOpen, .guard = deedFreed},
+        {.operation = 2, .object = Notebook, .guard = notebookFreed},
+        {.operation = 3, .object = Slab, .guard = slabFreed},
+        {.operation = 4, .object = BlastingPlan, .when = boulderBlasted, .guard = blastingPlanFreed},
+        {.operation = 5, .object = Slide, .when = exploderArmed, .guard = slideFreed},
     };
 }
 
 /// It takes the crank, then with its shutter wound open the slide, and then it can be looked into.
 Step viewer() {
-    return {onFrame(1, {target(2), when(use(2), {hide("hitstobj2"), showFrame("place2", 2)})}), openOnce(open(10)),
-            onFrame(2, target(3)), onFrame(3, link("zss5", "zoom42"))};
+    return {onFrame(1, {target(2), when(crankFitted, {hide("hitstobj2"), showFrame("place2", 2)})}),
+            openOnce(shutterWound), onFrame(2, target(3)), onFrame(3, link("zss5", "zoom42"))};
 }
 
 Step viewerCrank() {
-    return {movesOn({.hotSpot = "zss51", .sets = open(10), .from = 2, .to = 3, .forGood = false}),
+    return {movesOn({.hotSpot = "zss51", .sets = shutterWound, .from = 2, .to = 3, .forGood = false}),
             onFrame(3, playFrom("/pla.cir", 2))};
 }
 
 Step exploder() {
-    return onFrame(2, onClick("zss415", {set(open(11)), showFrame("ox", 3), after(300ms, goToView("bg1"))}));
+    return onFrame(2, onClick("zss415", {set(exploderFired), showFrame("ox", 3), after(300ms, goToView("bg1"))}));
 }
 
 /// Filled with shot on frame 2, it is heated from frame 3 and gives up a key.
@@ -138,20 +138,21 @@ Puzzle afterSeeing(Condition clue, Step solved) {
 }
 
 Step cabinetLock() {
-    Puzzle puzzle = afterSeeing(lookShows(Deed, 2), {set(open(1)), freefun(1), goToView("zoom5")});
+    Puzzle puzzle = afterSeeing(lookShows(Deed, 2), {set(cabinetOpen), freefun(1), goToView("zoom5")});
     puzzle.start = 0ms;
     return dialLock({.goal = {3, 4, 1, 2}, .buttonsStep = "l", .buttonsFollow = true}, puzzle);
 }
 
 /// Once all five are lit, the charges go off whether anyone watches or not.
 Step charges() {
-    Puzzle puzzle = afterSeeing(lookShows(BlastingPlan, 2), {set(open(4)), freefun(4), showFrame("/rock", 2)});
+    Puzzle puzzle =
+        afterSeeing(lookShows(BlastingPlan, 2), {set(boulderBlasted), freefun(4), showFrame("/rock", 2)});
     puzzle.delay = 1000ms;
     return orderedPresses({.buttons = 5}, puzzle);
 }
 
 Step armingLever() {
-    Puzzle puzzle = afterSeeing(cl(7), {set(open(8)), freefun(5), goToView("zoom43")});
+    Puzzle puzzle = afterSeeing(slideSeen, {set(exploderArmed), freefun(5), goToView("zoom43")});
     puzzle.delay = 200ms;
     return sweepAndReturn(puzzle);
 }
@@ -180,9 +181,9 @@ Behaviours behaviours() {
 
         {"solz1", cabinetLock()},
         {"solz2", dialLock({.goal = {4, 3, 2, 1}},
-                           afterSeeing(lookShows(Notebook, 2), {set(open(2)), freefun(2), goToView("zoom20")}))},
+                           afterSeeing(lookShows(Notebook, 2), {set(benchOpen), freefun(2), goToView("zoom20")}))},
         {"solz3",
-         dialLock({.goal = {3, 1, 5, 9}}, afterSeeing(etched(), {set(open(3)), freefun(3), goToView("zoom32")}))},
+         dialLock({.goal = {3, 1, 5, 9}}, afterSeeing(etched(), {set(bagOpen), freefun(3), goToView("zoom32")}))},
         {"solz4", charges()},
         {"solz5", armingLever()},
     };
@@ -203,8 +204,8 @@ engine::RoomDefinition level15() {
             .useRules = useRules(),
             .freeRules = freeRules(),
             .behaviours = behaviours(),
-            .finished = open(11),
-            .onBack = when(use(3) && !open(8), giveBack(Slide))};
+            .finished = exploderFired,
+            .onBack = when(slideInViewer && !exploderArmed, giveBack(Slide))};
 }
 
 } // namespace tallowby::rooms

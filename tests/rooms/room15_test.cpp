@@ -7,8 +7,6 @@ namespace tallowby::test {
 namespace {
 
 using namespace rooms::room15;
-using engine::cl;
-using engine::open;
 
 void tapEach(Player& player, const std::string& puzzle, const std::vector<int>& buttons) {
     for (const int button : buttons)
@@ -22,9 +20,9 @@ TEST(Room15, TheLampsRefuseTheirAnswerUntilTheDeedIsRead) {
     player.wait(1s);
     EXPECT_EQ(player.frame("solz1.l3"), 1);
     EXPECT_EQ(player.frame("solz1.s3"), 5);
-    EXPECT_FALSE(player.has(open(1)));
+    EXPECT_FALSE(player.has(cabinetOpen));
 
-    player.playUntil(open(1));
+    player.playUntil(cabinetOpen);
     EXPECT_EQ(player.status().view, "zoom5");
     EXPECT_FALSE(player.holds(Deed));
 }
@@ -54,7 +52,7 @@ TEST(Room15, TheChargesGoOffBehindThePlayersBackAndThePlanStaysGone) {
 
 TEST(Room15, TheSlideComesBackOnLeavingTheViewer) {
     Player player(15);
-    player.playUntil(cl(7));
+    player.playUntil(slideSeen);
     EXPECT_FALSE(player.object(Slide).visible());
     player.tap("back_btn");
     EXPECT_TRUE(player.object(Slide).visible());
@@ -68,10 +66,10 @@ TEST(Room15, TheLeverNeedsTheSlideAndAWholeSweepEachWay) {
         for (const auto& [from, to] : sweeps)
             sweepLever(player, from, to);
         player.wait(1s);
-        return player.has(open(8));
+        return player.has(exploderArmed);
     };
     EXPECT_FALSE(arms({{1, 7}, {7, 1}}));
-    player.playUntil(cl(7));
+    player.playUntil(slideSeen);
     EXPECT_FALSE(arms({{1, 7}}));
     EXPECT_FALSE(arms({{7, 4}, {4, 1}}));
     EXPECT_TRUE(arms({{7, 1}}));
@@ -80,7 +78,7 @@ TEST(Room15, TheLeverNeedsTheSlideAndAWholeSweepEachWay) {
 
 TEST(Room15, ThePlungersDelayDoesNotPullThePlayerBackIndoors) {
     Player player(15);
-    player.playUntil(open(8));
+    player.playUntil(exploderArmed);
     for (const char* control : {"zss415", "back_btn", "hit12"})
         player.tap(control);
     const auto took =
@@ -93,9 +91,9 @@ TEST(Room15, WhatTheOpenedCabinetCupboardBagAndExploderOfferIsWithinReachOnTheMa
     const struct {
         Flag opened;
         std::vector<std::pair<Object, const char*>> finds;
-    } containers[] = {{open(1), {{Blowlamp, "cup1.thing11"}}},
-                      {open(2), {{Tin, "cup2.thing4"}}},
-                      {open(3), {{Pouch, "bagg.thing6"}, {Slide, "bagg.thing13"}}}};
+    } containers[] = {{cabinetOpen, {{Blowlamp, "cup1.thing11"}}},
+                      {benchOpen, {{Tin, "cup2.thing4"}}},
+                      {bagOpen, {{Pouch, "bagg.thing6"}, {Slide, "bagg.thing13"}}}};
     for (const auto& container : containers) {
         player.playUntil(container.opened);
         player.goTo("bg1");
@@ -105,15 +103,15 @@ TEST(Room15, WhatTheOpenedCabinetCupboardBagAndExploderOfferIsWithinReachOnTheMa
         }
         EXPECT_EQ(player.status().view, "bg1");
     }
-    player.playUntil(open(4));
+    player.playUntil(boulderBlasted);
     player.goTo("bg1");
     EXPECT_EQ(player.frame("rock"), 2);
     EXPECT_FALSE(player.driver.reach("rock.thing12"));
 
-    player.playUntil(open(8));
+    player.playUntil(exploderArmed);
     player.goTo("bg1");
     player.tap("box.zss415");
-    EXPECT_TRUE(player.has(open(11)));
+    EXPECT_TRUE(player.has(exploderFired));
 }
 
 } // namespace

@@ -16,9 +16,6 @@ void sweepLever(Player& player, int from, int to) {
 namespace {
 
 using namespace rooms::room15;
-using engine::cl;
-using engine::open;
-using engine::use;
 
 void setLamps(Player& player) {
     // Lamps that were set before the deed was read must go round once more.
@@ -65,35 +62,35 @@ Walkthrough cabin() {
                     take(LeadShot, "zoom9"),
                     take(Slab, "zoom29"),
                     tapOn(Deed, "zs1", lookIs(Deed, 2)),
-                    {open(1), "zoom6", setLamps},
+                    {cabinetOpen, "zoom6", setLamps},
                     take(Blowlamp, "zoom5"),
-                    useOn(LeadShot, Mould, 4, use(4)),
+                    useOn(LeadShot, Mould, 4, mouldFilled),
                     useOn(Blowlamp, Mould, 4, usedUp(Blowlamp)),
                     take(CastKey, Mould),
-                    useOn(CastKey, "zoom17", 1, use(1)),
+                    useOn(CastKey, "zoom17", 1, safeUnlocked),
                     take(Notebook, "zoom15"),
                     tapOn(Notebook, "zs2", lookIs(Notebook, 2)),
-                    setDials("zoom22", "solz2", {4, 3, 2, 1}, open(2)),
+                    setDials("zoom22", "solz2", {4, 3, 2, 1}, benchOpen),
                     take(Tin, "zoom20"),
                     tapOn(Tin, "zs3", lookIs(Tin, 2)),
                     take(Acid, Tin),
                     tapOn(Slab, "zsk2", lookReached(Slab, 2)),
                     tapOn(Slab, "zsl2", lookReached(Slab, 3)),
-                    useOn(Acid, Slab, 5, use(5)),
+                    useOn(Acid, Slab, 5, acidPoured),
                     tapOn(Slab, "zs31",
-                          [](Player& player) { return player.has(open(3)) || player.frame("panel5.objj") == 7; }),
-                    setDials("zoom36", "solz3", {3, 1, 5, 9}, open(3)),
+                          [](Player& player) { return player.has(bagOpen) || player.frame("panel5.objj") == 7; }),
+                    setDials("zoom36", "solz3", {3, 1, 5, 9}, bagOpen),
                     take(Pouch, "zoom32"),
                     take(Slide, "zoom32"),
                     take(BlastingPlan, Pouch),
                     tapOn(BlastingPlan, "zs4", lookIs(BlastingPlan, 2)),
-                    {open(4), "zoom40", lightCharges},
+                    {boulderBlasted, "zoom40", lightCharges},
                     take(Crank, "zoom40"),
-                    useOn(Crank, "zoom41", 2, use(2)),
-                    tapOn("zoom41", "zss51", open(10)),
-                    {cl(7), "zoom41", viewSlide},
-                    {open(8), "zoom46", armExploder},
-                    tapOn("zoom43", "zss415", open(11)),
+                    useOn(Crank, "zoom41", 2, crankFitted),
+                    tapOn("zoom41", "zss51", shutterWound),
+                    {slideSeen, "zoom41", viewSlide},
+                    {exploderArmed, "zoom46", armExploder},
+                    tapOn("zoom43", "zss415", exploderFired),
                     tapOn("bg1", "hit12", [](Player& player) { return player.status().view == "zoom45"; }),
                 },
             .lentObjects = {Slide}};
