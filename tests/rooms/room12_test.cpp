@@ -62,6 +62,23 @@ TEST(Room12, TheTilePictureIsRimedOverUntilTheRubbingIsMade) {
     EXPECT_FALSE(player.clip("frost").visible());
 }
 
+// The easel stands right behind the desk's close-ups: an open one must take every tap drawn over it.
+TEST(Room12, TheSatchelsCloseUpTakesTheTapsOverTheEasel) {
+    Player player(12);
+    player.goTo("zoom10");
+    player.tap("thing1");
+    player.select(Satchel);
+    player.settle();
+    ASSERT_EQ(player.status().panel, 1);
+    for (const display::Point at : {display::Point{500, 452}, display::Point{615, 340}}) {
+        player.driver.tap(at);
+        player.settle();
+        EXPECT_EQ(player.status().view, "zoom10");
+        EXPECT_EQ(player.status().panel, 1);
+        EXPECT_EQ(player.look(Satchel).frame(), 2);
+    }
+}
+
 TEST(Room12, AMapFreedInItsOpenPanelDoesNotComeBack) {
     Player player(12);
     player.playUntil(mapUnfolded);
