@@ -244,6 +244,10 @@ Rect Clip::bounds() const {
     return *this ? node()->bounds(node()->toStage()) : Rect{};
 }
 
+Rect Clip::drawnBounds() const {
+    return *this ? node()->drawnBounds(node()->toStage()) : Rect{};
+}
+
 bool Clip::inSight() const {
     Rect box = bounds().intersected(stageBounds);
     for (const Node* n = node(); n; n = n->parent) {

@@ -140,6 +140,8 @@ public:
 
     /// The upright box around its shape, on the stage.
     Rect bounds() const;
+    /// The upright box around what it shows, on the stage: unlike its shape, never its hit boxes.
+    Rect drawnBounds() const;
     bool overlaps(const Clip& other) const { return bounds().overlaps(other.bounds()); }
     /// Whether it and all its parents are visible, and its shape reaches onto the stage.
     bool inSight() const;

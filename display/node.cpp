@@ -204,11 +204,18 @@ Rect Node::bounds(const Matrix& transform) const {
     Rect box;
     for (const Rect& hitBox : symbol.hitBoxes)
         box = box.united(transform(hitBox));
-    if (!symbol.hitBoxes.empty())
-        return box;
+    return symbol.hitBoxes.empty() ? layersBox(transform, &Node::bounds) : box;
+}
+
+Rect Node::drawnBounds(const Matrix& transform) const {
+    return layersBox(transform, &Node::drawnBounds);
+}
+
+Rect Node::layersBox(const Matrix& transform, Rect (Node::*childBox)(const Matrix&) const) const {
+    Rect box;
     for (const Layer& layer : layers) {
         if (layer.node && layer.node->visible)
-            box = box.united(layer.node->bounds(transform * layer.node->pose.matrix()));
+            box = box.united((layer.node.get()->*childBox)(transform * layer.node->pose.matrix()));
         else if (const PicturePlacement* picture = layer.picture())
             box = box.united((transform * picture->matrix)(solidBox(*picture)));
     }

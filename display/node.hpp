@@ -60,6 +60,10 @@ struct Node : std::enable_shared_from_this<Node> {
     Matrix toStage() const;
     /// The box around its shape after `transform`, which starts from its own coordinates.
     Rect bounds(const Matrix& transform) const;
+    /// The box around the pictures that it and its visible children show, whatever hit boxes stand for its shape.
+    Rect drawnBounds(const Matrix& transform) const;
+    /// The box around its pictures and its visible children, each child's box given by `childBox`.
+    Rect layersBox(const Matrix& transform, Rect (Node::*childBox)(const Matrix&) const) const;
     Rect solidBox(const PicturePlacement& picture) const;
     bool takesInput() const { return symbol.blocks || !listeners.empty(); }
 

@@ -19,6 +19,26 @@ std::vector<int> roomNumbers() {
     return numbers;
 }
 
+/// Whether the clip is one of the room's pickups, by the name that the room gives them.
+bool isPickup(const Player& player, const Clip& clip) {
+    const std::string name = clip.name();
+    const std::string& prefix = player.names().pickup;
+    return name.size() > prefix.size() && name.starts_with(prefix) &&
+           std::ranges::all_of(name.substr(prefix.size()), [](char c) { return c >= '0' && c <= '9'; }) &&
+           clip.path().find("." + player.names().bar + ".") == std::string::npos;
+}
+
+/// A pickup is drawn big enough to see, and its hit box is centred on what it shows, not beside it.
+void expectPickupTheSizeOfItsPicture(Player& player, const drive::Tap& tap) {
+    const display::Rect drawn = tap.clip.drawnBounds();
+    const std::string where = tap.clip.path() + " on " + player.status().view;
+    EXPECT_GE(std::min(drawn.w, drawn.h), 43.5)
+        << where << " is drawn too small to see: " << drawn.w << " by " << drawn.h;
+    EXPECT_TRUE(drawn.contains(tap.box.centre()))
+        << where << " takes its taps beside what it shows: at " << tap.box.centre().x << ", " << tap.box.centre().y
+        << " for a picture from " << drawn.x << ", " << drawn.y << " of " << drawn.w << " by " << drawn.h;
+}
+
 void expectFingerSizedControls(Player& player) {
     constexpr display::Rect banner{236, 585, 728, 90};
     for (const drive::Tap& tap : player.driver.taps()) {
@@ -29,6 +49,8 @@ void expectFingerSizedControls(Player& player) {
         EXPECT_GE(std::min(tap.box.w, tap.box.h), dense ? 43.5 : 63.5) << path << " on " << player.status().view;
         EXPECT_TRUE(player.hasWon() || !banner.contains(tap.at))
             << path << " lies under the banner on " << player.status().view;
+        if (isPickup(player, tap.clip))
+            expectPickupTheSizeOfItsPicture(player, tap);
     }
 }
 
