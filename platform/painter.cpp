@@ -22,7 +22,7 @@ using display::Rect;
 
 namespace {
 
-constexpr std::size_t cacheBytes = 40 << 20;
+constexpr std::size_t cacheBytes = 46 << 20;
 /// With the painter's own. More would take cores from the rest of the game on a small device.
 const std::size_t decodingThreads = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
 
