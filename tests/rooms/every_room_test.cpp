@@ -21,10 +21,7 @@ std::vector<int> roomNumbers() {
 
 /// Whether the clip is one of the room's pickups, by the name that the room gives them.
 bool isPickup(const Player& player, const Clip& clip) {
-    const std::string name = clip.name();
-    const std::string& prefix = player.names().pickup;
-    return name.size() > prefix.size() && name.starts_with(prefix) &&
-           std::ranges::all_of(name.substr(prefix.size()), [](char c) { return c >= '0' && c <= '9'; }) &&
+    return display::numberIn(clip.name(), player.names().pickup) &&
            clip.path().find("." + player.names().bar + ".") == std::string::npos;
 }
 
